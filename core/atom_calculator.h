@@ -1,0 +1,43 @@
+#pragma once
+
+#include "atom_record.h"
+#include "box_binding.h"
+
+#include <string>
+
+namespace nuklidor {
+
+// The atom record and every command on it. Each command reads all boxes,
+// computes and shows all boxes again; an error stops it where it happens,
+// with whatever was stored before the error kept.
+class AtomCalculator {
+public:
+    explicit AtomCalculator(AtomBoxes& boxes) : boxes_(boxes) {}
+
+    const TAtomData& Record() const { return record_; }
+
+    void ResetAtom() { record_ = TAtomData{}; }
+    void ShowAllBoxes();
+
+    void CalcProtonMassEnergy();
+    void CalcNeutronMassEnergy();
+    void CalcElectronMassEnergy();
+    // The binding energy: the three particle commands in full, then the
+    // parts' sum, the whole atom's rest energy and their difference.
+    void CalcEinsteinTotal();
+    void ConvertJoulesToElectronVolts();
+    void ConvertElectronVoltsToJoules();
+    // Loads hydrogen without reading any box; earlier results stay.
+    void LoadSample();
+
+    // The sixteen-line report of the record as it now stands.
+    std::string ResultText() const;
+
+private:
+    void ReadAllBoxes();
+
+    AtomBoxes& boxes_;
+    TAtomData record_;
+};
+
+} // namespace nuklidor

@@ -1,0 +1,25 @@
+#include "print_area_text.h"
+
+namespace nuklidor {
+
+namespace {
+
+std::string WithPlainBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string TextToAddAsLine(std::string_view currentText, std::string_view line) {
+    const bool lastLineEmpty = currentText.empty() || currentText.back() == '\n';
+    return lastLineEmpty ? WithPlainBreaks(line) + '\n' : '\n' + WithPlainBreaks(line);
+}
+
+} // namespace nuklidor
