@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 
@@ -78,6 +79,36 @@ DecimalDigits ToDecimalDigits(double magnitude) {
     return out;
 }
 
+// Collects a formatted number on the stack, so that the one string made at
+// the end is the only allocation (none for short numbers).
+class TextBuilder {
+public:
+    void operator+=(char c) { buffer_[size_++] = c; }
+    void operator+=(std::string_view text) { Append(text.data(), static_cast<int>(text.size())); }
+    void Append(const char* text, int count) {
+        count = std::min(count, kCapacity - size_); // a separator is a few bytes at most
+        std::copy_n(text, count, buffer_.data() + size_);
+        size_ += count;
+    }
+    void Repeat(char c, int count) {
+        std::fill_n(buffer_.data() + size_, count, c);
+        size_ += count;
+    }
+    void Integer(int value) {
+        size_ = static_cast<int>(
+            std::to_chars(buffer_.data() + size_, buffer_.data() + kCapacity, value).ptr -
+            buffer_.data());
+    }
+    std::string ToString() const {
+        return std::string(buffer_.data(), static_cast<std::size_t>(size_));
+    }
+
+private:
+    static constexpr int kCapacity = 64;
+    std::array<char, kCapacity> buffer_;
+    int size_ = 0;
+};
+
 locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
@@ -86,7 +117,9 @@ locale_t CLocale() {
 } // namespace
 
 void SetDecimalSeparator(std::string separator) {
-    SeparatorSetting() = separator.empty() ? std::string(".") : std::move(separator);
+    // A locale's separator is one character; anything else falls back to the point.
+    const bool usable = !separator.empty() && separator.size() <= 8;
+    SeparatorSetting() = usable ? std::move(separator) : std::string(".");
 }
 
 const std::string& DecimalSeparator() {
@@ -103,8 +136,7 @@ std::string FormatReal(double value) {
 
     const DecimalDigits d = ToDecimalDigits(std::fabs(value));
     const std::string& separator = DecimalSeparator();
-    std::string text;
-    text.reserve(24 + separator.size());
+    TextBuilder text;
     if (value < 0)
         text += '-';
 
@@ -113,90 +145,124 @@ std::string FormatReal(double value) {
         if (x <= 0) {
             text += '0';
             text += separator;
-            text.append(static_cast<std::size_t>(-x), '0');
-            text.append(d.digits.data(), static_cast<std::size_t>(d.count));
+            text.Repeat('0', -x);
+            text.Append(d.digits.data(), d.count);
         } else {
             const int whole = std::min(x, d.count);
-            text.append(d.digits.data(), static_cast<std::size_t>(whole));
-            text.append(static_cast<std::size_t>(x - whole), '0');
+            text.Append(d.digits.data(), whole);
+            text.Repeat('0', x - whole);
             if (d.count > x) {
                 text += separator;
-                text.append(d.digits.data() + x, static_cast<std::size_t>(d.count - x));
+                text.Append(d.digits.data() + x, d.count - x);
             }
         }
-        return text;
+        return text.ToString();
     }
 
     text += d.digits[0];
     if (d.count > 1) {
         text += separator;
-        text.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+        text.Append(d.digits.data() + 1, d.count - 1);
     }
     text += 'E';
-    char exponent[8];
-    const auto end = std::to_chars(exponent, exponent + sizeof exponent, x - 1).ptr;
-    text.append(exponent, end);
-    return text;
+    text.Integer(x - 1);
+    return text.ToString();
 }
 
-Extended ParseReal(std::string_view text) {
+Extended ParseReal(const std::string& text) {
+    const std::string_view view = text;
     const std::string_view separator = DecimalSeparator();
-    const std::size_t size = text.size();
+    const std::size_t size = view.size();
+
+    // Up to 19 significant digits are gathered into an integer on the way,
+    // for the exact fast path below.
+    std::uint64_t significand = 0;
+    int significantDigits = 0;
+    int fractionDigits = 0;
+    const auto takeDigits = [&](std::size_t i, bool inFraction) {
+        for (; i < size && IsDigit(view[i]); ++i) {
+            if (significand != 0 || view[i] != '0') {
+                significand = significand * 10 + static_cast<unsigned>(view[i] - '0');
+                ++significantDigits;
+            }
+            fractionDigits += inFraction;
+            if (significantDigits > 19)
+                significand = ~std::uint64_t{0}; // too long: only the slow path is exact
+        }
+        return i;
+    };
+
     std::size_t i = 0;
-    while (i < size && text[i] == ' ')
+    while (i < size && view[i] == ' ')
         ++i;
-
-    // The digits are handed to the C library's correctly rounded extended
-    // conversion in its own "C" notation, whatever the separator. The buffer
-    // is reused so that parsing a box costs no allocation.
-    thread_local std::string normalised;
-    normalised.clear();
-    if (normalised.capacity() > 4096)
-        normalised.shrink_to_fit();
-    if (i < size && (text[i] == '+' || text[i] == '-'))
-        normalised += text[i++];
-
+    const std::size_t signAt = i;
+    const bool hasSign = i < size && (view[i] == '+' || view[i] == '-');
+    if (hasSign)
+        ++i;
     const std::size_t integerStart = i;
-    while (i < size && IsDigit(text[i]))
-        ++i;
-    normalised.append(text.substr(integerStart, i - integerStart));
-    bool tookMantissa = i > integerStart;
-    if (text.substr(i, separator.size()) == separator) {
-        i += separator.size();
-        tookMantissa = true;
-        const std::size_t fractionStart = i;
-        while (i < size && IsDigit(text[i]))
-            ++i;
-        normalised += '.';
-        normalised.append(text.substr(fractionStart, i - fractionStart));
+    const std::size_t integerEnd = i = takeDigits(i, false);
+    std::size_t fractionStart = i;
+    std::size_t fractionEnd = i;
+    const bool hasSeparator = view.substr(i, separator.size()) == separator;
+    if (hasSeparator) {
+        fractionStart = i + separator.size();
+        fractionEnd = i = takeDigits(fractionStart, true);
     }
-    if (!tookMantissa)
-        RaiseConversionError(text);
-    if (normalised.back() == '.')
-        normalised += '0'; // "1." and a lone separator are numbers to this grammar
+    if (integerEnd == integerStart && !hasSeparator)
+        RaiseConversionError(view);
 
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+    bool negativeExponent = false;
+    int exponent = 0;
+    if (i < size && (view[i] == 'E' || view[i] == 'e')) {
         ++i;
-        bool negative = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
+        if (i < size && (view[i] == '+' || view[i] == '-'))
+            negativeExponent = view[i++] == '-';
         // Digits are taken only while the exponent so far is below 500.
-        int exponent = 0;
-        while (i < size && IsDigit(text[i]) && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - '0');
-        normalised += negative ? "e-" : "e";
-        char digits[8];
-        normalised.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
+        while (i < size && IsDigit(view[i]) && exponent < 500)
+            exponent = exponent * 10 + (view[i++] - '0');
     }
-
-    while (i < size && text[i] == ' ')
+    while (i < size && view[i] == ' ')
         ++i;
     if (i != size)
-        RaiseConversionError(text);
+        RaiseConversionError(view);
 
-    const Extended value = strtold_l(normalised.c_str(), nullptr, CLocale());
+    const bool negative = hasSign && view[signAt] == '-';
+    if (significand == 0)
+        return negative ? -0.0L : 0.0L;
+
+    // Exact fast path: a significand and a power of ten that are both exact
+    // in extended precision give a correctly rounded result in one operation.
+    static constexpr std::array<Extended, 28> kExactPowersOfTen = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    const int scale = (negativeExponent ? -exponent : exponent) - fractionDigits;
+    if (significantDigits <= 19 && scale >= -27 && scale <= 27) {
+        const Extended magnitude = scale >= 0 ? Extended(significand) * kExactPowersOfTen[scale]
+                                              : Extended(significand) / kExactPowersOfTen[-scale];
+        return negative ? -magnitude : magnitude;
+    }
+
+    // Otherwise the C library's conversion, also correctly rounded to
+    // extended precision. A text in its own notation is handed over as it
+    // is; any other separator is first rewritten into that notation.
+    Extended value;
+    if (separator == ".") {
+        value = strtold_l(text.c_str(), nullptr, CLocale());
+    } else {
+        std::string normalised;
+        normalised.reserve(size + 8);
+        if (negative)
+            normalised += '-';
+        normalised.append(view.substr(integerStart, integerEnd - integerStart));
+        normalised += '.';
+        normalised.append(view.substr(fractionStart, fractionEnd - fractionStart));
+        normalised += negativeExponent ? "0e-" : "0e";
+        normalised += std::to_string(exponent);
+        value = strtold_l(normalised.c_str(), nullptr, CLocale());
+    }
     if (std::isinf(value))
-        RaiseConversionError(text); // beyond even the extended range
+        RaiseConversionError(view); // beyond even the extended range
     return value;
 }
 

@@ -3,7 +3,6 @@
 #include "extended_real.h"
 
 #include <string>
-#include <string_view>
 
 namespace nuklidor {
 
@@ -19,6 +18,6 @@ std::string FormatReal(double value);
 // Parses a box text (blanks, sign, digits, separator, exponent, blanks).
 // The result is extended precision: a value beyond double range is accepted
 // here and only fails when it is stored. Raises ConversionError on bad text.
-Extended ParseReal(std::string_view text);
+Extended ParseReal(const std::string& text);
 
 } // namespace nuklidor

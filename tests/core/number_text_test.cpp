@@ -5,6 +5,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <limits>
 
 namespace nuklidor {
@@ -156,6 +158,26 @@ TEST_F(NumberText, EveryFormattedDoubleParsesBackToTheSameText) {
     for (double value : values) {
         const std::string text = FormatReal(value);
         EXPECT_EQ(FormatReal(RoundToDouble(ParseReal(text))), text);
+    }
+}
+
+TEST_F(NumberText, ParseRealAgreesWithTheCLibraryOnRandomTexts) {
+    // The exact fast path and the library path must give the same extended
+    // value: digits of every length around the 19-digit limit, exponents
+    // around the exact powers of ten.
+    std::mt19937_64 random(20221212);
+    for (int n = 0; n < 50000; ++n) {
+        std::string text = random() % 2 ? "-" : "";
+        const int integerDigits = static_cast<int>(random() % 12);
+        const int fractionDigits = static_cast<int>(random() % 14);
+        for (int k = 0; k < integerDigits; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (int k = 0; k < fractionDigits; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        text += 'E' + std::to_string(static_cast<int>(random() % 80) - 40);
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        EXPECT_EQ(ParseReal(text), expected) << text;
     }
 }
 

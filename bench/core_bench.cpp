@@ -1,0 +1,87 @@
+// Core speed, each figure beside the standard conversion it stands in for.
+#include "atom_calculator.h"
+#include "in_memory_boxes.h"
+#include "number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace nuklidor;
+
+// Values of the kinds the boxes show: small integers, masses, energies,
+// fixed-notation fractions and large converter figures.
+const std::vector<double>& SampleValues() {
+    static const std::vector<double> values = {
+        1, 0, 2.5, 1.6726231e-27, 1.6749286e-27, 9.1093897e-31, 1.50327867319983e-10,
+        8.18711116800682e-14, -1.70313727455127e-14, 6.24150947960772e18, 0.333333333333333,
+        299792458, 0.0001234, 123456.789, 1e-5, 4.49377589368409e17};
+    return values;
+}
+
+std::vector<std::string> SampleTexts() {
+    std::vector<std::string> texts;
+    for (double value : SampleValues())
+        texts.push_back(FormatReal(value));
+    return texts;
+}
+
+void FormatRealPerValue(benchmark::State& state) {
+    for (auto _ : state)
+        for (double value : SampleValues())
+            benchmark::DoNotOptimize(FormatReal(value));
+    state.SetItemsProcessed(state.iterations() * std::ssize(SampleValues()));
+}
+BENCHMARK(FormatRealPerValue);
+
+void ToCharsGeneral15PerValue(benchmark::State& state) {
+    for (auto _ : state) {
+        for (double value : SampleValues()) {
+            std::array<char, 32> buffer;
+            const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                           std::chars_format::general, 15)
+                                 .ptr;
+            benchmark::DoNotOptimize(std::string(buffer.data(), end));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::ssize(SampleValues()));
+}
+BENCHMARK(ToCharsGeneral15PerValue);
+
+void ParseRealPerText(benchmark::State& state) {
+    const std::vector<std::string> texts = SampleTexts();
+    for (auto _ : state)
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(RoundToDouble(ParseReal(text)));
+    state.SetItemsProcessed(state.iterations() * std::ssize(texts));
+}
+BENCHMARK(ParseRealPerText);
+
+void StrtoldPerText(benchmark::State& state) {
+    const std::vector<std::string> texts = SampleTexts();
+    for (auto _ : state)
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(static_cast<double>(std::strtold(text.c_str(), nullptr)));
+    state.SetItemsProcessed(state.iterations() * std::ssize(texts));
+}
+BENCHMARK(StrtoldPerText);
+
+void EinsteinTotalOnInMemoryBoxes(benchmark::State& state) {
+    InMemoryBoxes boxes;
+    AtomCalculator calculator(boxes);
+    calculator.LoadSample();
+    for (auto _ : state)
+        calculator.CalcEinsteinTotal();
+    benchmark::DoNotOptimize(calculator.Record().DeltaE);
+}
+BENCHMARK(EinsteinTotalOnInMemoryBoxes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
