@@ -1,7 +1,8 @@
 # HelpFile.cmake - builds the help file Nuklidor.chm from the pages in res/help.
 #
-#   include(HelpFile)
-#   nuklidor_add_help_file(<target> [DESTINATION <dir>])
+#   include(${PROJECT_SOURCE_DIR}/cmake/HelpFile.cmake)  # or include(HelpFile)
+#   nuklidor_add_help_file(<target> [DESTINATION <dir>])   # with cmake/ in
+#                                                          # CMAKE_MODULE_PATH
 #
 # <target> is the program's executable target; it may be defined before or
 # after the call. The function adds the custom target <target>_help, built by
@@ -100,7 +101,7 @@ function(nuklidor_add_help_file target)
         SOURCES ${sources}
         COMMENT "Placing Nuklidor.chm beside ${target}"
         VERBATIM)
-    set_property(TARGET "${help_target}" APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${help_file}")
+    set_property(TARGET "${help_target}" APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${help_file}" "${stage_dir}")
 
     install(FILES "${staged_file}" DESTINATION "${arg_DESTINATION}")
 

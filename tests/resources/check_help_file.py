@@ -146,6 +146,8 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
+    # The phrases are Chinese; never fail on a terminal that cannot show them.
+    sys.stdout.reconfigure(errors="backslashreplace")
     help_file = chm.CHMFile()
     if not check(help_file.LoadCHM(argv[1]) == 1, f"{argv[1]} opens as a CHM file"):
         return 1
