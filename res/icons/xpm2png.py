@@ -27,14 +27,14 @@ NAMED_COLOURS = {
 }
 
 
-def parse_colour(spec):
+def parse_colour(text):
     """Return (r, g, b, a) for an XPM colour, or None for transparent."""
-    key = spec.strip().lower()
+    key = text.strip().lower()
     if key in NAMED_COLOURS:
         return NAMED_COLOURS[key]
     match = re.fullmatch(r"#([0-9a-f]{6})", key)
     if not match:
-        raise ValueError(f"unsupported colour {spec!r}")
+        raise ValueError(f"unsupported colour {text!r}")
     value = int(match.group(1), 16)
     return (value >> 16, (value >> 8) & 0xFF, value & 0xFF, 255)
 

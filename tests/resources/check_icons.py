@@ -39,9 +39,9 @@ def main(argv):
         return 2
     icons = Path(argv[1])
     scratch = Path(argv[2])
-    spec = importlib.util.spec_from_file_location("xpm2png", icons / "xpm2png.py")
-    xpm2png = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(xpm2png)
+    found = importlib.util.spec_from_file_location("xpm2png", icons / "xpm2png.py")
+    xpm2png = importlib.util.module_from_spec(found)
+    found.loader.exec_module(xpm2png)
 
     failures = 0
     width, height, rows = xpm2png.read_xpm(icons / "nuklidor.xpm")
