@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ ninja-build pkg-config
+    cmake g++ ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-wqy-zenhei
-    cups cups-client cups-ipp-utils poppler-utils
+    cups cups-client cups-ipp-utils poppler-utils libcups2-dev
     clang libclang-rt-14-dev
     fp-utils python3-chm
     desktop-file-utils appstream

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <string>
+
+namespace nuklidor {
+
+// The one place where an error becomes visible: a critical message box with
+// the application's title, one OK button and the message as plain text.
+void ShowError(QWidget* parent, const std::string& message);
+
+// A message box whose whole text Ctrl+C copies, in the layout Windows uses,
+// also when the text on screen is shortened to fit.
+class CopyableMessageBox : public QMessageBox {
+    Q_OBJECT
+public:
+    CopyableMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent);
+
+    QString FullText() const { return fullText_; }
+    QString CopiedText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString fullText_;
+};
+
+// Shortens a text in its middle so that its box fits on the screen.
+QString ElidedForScreen(const QString& text);
+
+} // namespace nuklidor

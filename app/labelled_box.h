@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QLabel;
+
+namespace nuklidor {
+
+// A one-line box with its caption label 3 px above it. The label is the
+// box's buddy, so screen readers name the box by its caption.
+class LabelledBox : public QLineEdit {
+    Q_OBJECT
+public:
+    LabelledBox(const QString& objectName, QWidget* parent);
+
+    void SetCaption(const QString& caption);
+    QString Caption() const;
+    QLabel* CaptionLabel() const { return label_; }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceLabel();
+
+    QLabel* label_;
+};
+
+} // namespace nuklidor

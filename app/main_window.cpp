@@ -1,0 +1,174 @@
+#include "main_window.h"
+
+#include "about_box.h"
+#include "error_display.h"
+#include "handler_guard.h"
+#include "interface_texts.h"
+#include "labelled_box.h"
+#include "number_text.h"
+#include "print_area.h"
+#include "print_job.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace nuklidor {
+
+TFrmMain::TFrmMain(QWidget* parent)
+    : QMainWindow(parent), openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      printJob_(std::make_unique<PrintJob>()) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
+    setBackgroundRole(QPalette::Button);
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+
+    CreateMenus();
+    CreateParameterGroup();
+    CreateConverterGroup();
+    CreatePrintGroup();
+    CreateStatusBar();
+    SetTabOrder();
+    SetWindowSize();
+
+    FChinese = true;
+    calculator_.ResetAtom();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::Run(void (TFrmMain::*handler)()) {
+    RunGuarded(this, [this, handler] { (this->*handler)(); });
+}
+
+void TFrmMain::BtnCalcEClick() { calculator_.CalcEinsteinTotal(); }
+void TFrmMain::BtnCalcPMassEClick() { calculator_.CalcProtonMassEnergy(); }
+void TFrmMain::BtnCalcNMassEClick() { calculator_.CalcNeutronMassEnergy(); }
+void TFrmMain::BtnCalcEMassEClick() { calculator_.CalcElectronMassEnergy(); }
+void TFrmMain::BtnCalcEdEClick() { calculator_.CalcEinsteinTotal(); }
+void TFrmMain::BtnEJ2EevClick() { calculator_.ConvertJoulesToElectronVolts(); }
+void TFrmMain::BtnEeV2EJClick() { calculator_.ConvertElectronVoltsToJoules(); }
+void TFrmMain::BtnSampleClick() { calculator_.LoadSample(); }
+
+// Reports the record as the last command left it; the boxes are not read.
+void TFrmMain::BtnGetResultClick() {
+    if (ChkAutoClear->isChecked())
+        Memo->clear();
+    Memo->AddLine(calculator_.ResultText());
+}
+
+void TFrmMain::BtnClearClick() { Memo->clear(); }
+
+// The job is titled with the name last stored in the record, not the text
+// now in the name box.
+void TFrmMain::BtnPrintClick() {
+    printJob_->Print(*Memo->document(), Memo->font(), QString::fromStdString(Record().Name));
+}
+
+void TFrmMain::MnuExitClick() { close(); }
+
+void TFrmMain::MnuSetupClick() {
+    MnuChinese->setChecked(FChinese);
+    MnuEnglish->setChecked(!FChinese);
+}
+
+void TFrmMain::MnuChineseClick() {
+    FChinese = true;
+    MnuChinese->setChecked(true);
+    MnuEnglish->setChecked(false);
+    FormShow();
+}
+
+void TFrmMain::MnuEnglishClick() {
+    FChinese = false;
+    MnuChinese->setChecked(false);
+    MnuEnglish->setChecked(true);
+    FormShow();
+}
+
+QString TFrmMain::HelpFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Nuklidor.chm"));
+}
+
+// The desktop opens the file with its associated viewer; its answer is not
+// examined. The path goes as a file URL, never through a shell.
+void TFrmMain::MnuContentClick() {
+    const QString path = QDir::toNativeSeparators(HelpFilePath());
+    if (QFileInfo(path).isFile()) {
+        openUrl_(QUrl::fromLocalFile(path));
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
+                    QStringLiteral("不能打开帮助文件") + path +
+                        QStringLiteral("\r\nCan not Open Help File") + path,
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("HelpFileMissing"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TFrmMain::MnuWebClick() { openUrl_(QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS))); }
+
+void TFrmMain::MnuAboutClick() {
+    if (AboutBox != nullptr)
+        AboutBox->exec();
+}
+
+void TFrmMain::FormShow() {
+    if (FChinese)
+        ApplyChineseTexts();
+    else
+        ApplyEnglishTexts();
+    calculator_.ShowAllBoxes();
+}
+
+void TFrmMain::ApplyChineseTexts() { ApplyTexts(true); }
+void TFrmMain::ApplyEnglishTexts() { ApplyTexts(false); }
+
+void TFrmMain::ApplyTexts(bool chinese) {
+    const InterfaceTexts& texts = TextsFor(chinese);
+    for (const BoxBinding& row : kBoxBindings)
+        Box(row.box)->SetCaption(
+            QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]));
+    QPushButton* const buttons[kLanguageButtonCount] = {BtnCalcE,      BtnCalcPMassE,
+                                                         BtnCalcNMassE, BtnCalcEMassE,
+                                                         BtnCalcEdE,    BtnGetResult};
+    for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
+        buttons[i]->setText(QString::fromUtf8(texts.buttonCaptions[i]));
+}
+
+// Centred on the first showing; FormShow on every showing by the program
+// (not when the window manager merely restores it).
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        Box(BoxId::Name)->setFocus(Qt::OtherFocusReason);
+    }
+    Run(&TFrmMain::FormShow);
+}
+
+// The user's decimal separator, read again when the locale changes.
+void TFrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        SetDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
+
+} // namespace nuklidor

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "atom_calculator.h"
+#include "widget_boxes.h"
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace nuklidor {
+
+class LabelledBox;
+class PrintArea;
+class PrintJob;
+
+// The calculator's one working window: the value boxes and calculation
+// buttons on the left, the print area on the right. Every handler is one
+// call into the calculator plus what only a window can do.
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrmMain(QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    const TAtomData& Record() const { return calculator_.Record(); }
+    bool IsChinese() const { return FChinese; }
+
+    // Opens a document or an address with the desktop's associated
+    // application; replaceable so tests can see what would be opened.
+    using UrlOpener = std::function<void(const QUrl&)>;
+    void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
+    // The window's published handlers.
+    void BtnCalcEClick();
+    void BtnCalcPMassEClick();
+    void BtnCalcNMassEClick();
+    void BtnCalcEMassEClick();
+    void BtnCalcEdEClick();
+    void BtnEJ2EevClick();
+    void BtnEeV2EJClick();
+    void BtnSampleClick();
+    void BtnGetResultClick();
+    void BtnClearClick();
+    void BtnPrintClick();
+    void MnuExitClick();
+    void MnuSetupClick();
+    void MnuChineseClick();
+    void MnuEnglishClick();
+    void MnuContentClick();
+    void MnuWebClick();
+    void MnuAboutClick();
+    void FormShow();
+
+    // The help file beside the running executable.
+    static QString HelpFilePath();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateParameterGroup();
+    void CreateConverterGroup();
+    void CreatePrintGroup();
+    void CreateStatusBar();
+    void SetTabOrder();
+    void SetWindowSize();
+
+    void Run(void (TFrmMain::*handler)());
+    LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
+    QPushButton* CreateButton(const char* name, QWidget* parent, QRect geometry,
+                              void (TFrmMain::*handler)());
+    QAction* CreateMenuEntry(QMenu* menu, const char* name, const QString& caption,
+                             void (TFrmMain::*handler)());
+    void ApplyChineseTexts();
+    void ApplyEnglishTexts();
+    void ApplyTexts(bool chinese);
+
+    QWidget* client_ = nullptr;
+
+public:
+    // Controls, by the names the product gives them.
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QPushButton* BtnCalcE = nullptr;
+    QPushButton* BtnCalcPMassE = nullptr;
+    QPushButton* BtnCalcNMassE = nullptr;
+    QPushButton* BtnCalcEMassE = nullptr;
+    QPushButton* BtnCalcEdE = nullptr;
+    QPushButton* BtnSample = nullptr;
+    QPushButton* BtnEJ2Eev = nullptr;
+    QPushButton* BtnEeV2EJ = nullptr;
+    QPushButton* BtnPrint = nullptr;
+    QPushButton* BtnGetResult = nullptr;
+    QPushButton* BtnClear = nullptr;
+    QCheckBox* ChkAutoClear = nullptr;
+    PrintArea* Memo = nullptr;
+    QMenu* MnuFile = nullptr;
+    QMenu* MnuSetup = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuExit = nullptr;
+    QAction* MnuChinese = nullptr;
+    QAction* MnuEnglish = nullptr;
+    QAction* MnuContent = nullptr;
+    QAction* MnuWeb = nullptr;
+    QAction* MnuAbout = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    QLabel* StatusPanel2 = nullptr;
+
+    LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
+
+private:
+    WidgetBoxes boxes_;
+    AtomCalculator calculator_{boxes_};
+    bool FChinese = true;
+    bool shownBefore_ = false;
+    UrlOpener openUrl_;
+    std::unique_ptr<PrintJob> printJob_;
+};
+
+} // namespace nuklidor

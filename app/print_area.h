@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace nuklidor {
+
+// The print area: free text the user collects reports in and prints.
+class PrintArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PrintArea(QWidget* parent);
+
+    // Adds `line` as the area's next line (line breaks may be "\r\n") and
+    // leaves the caret after it.
+    void AddLine(const std::string& line);
+};
+
+} // namespace nuklidor

@@ -1,0 +1,131 @@
+#include "print_job.h"
+
+#include "calc_error.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <cups/cups.h>
+
+#include <memory>
+
+namespace nuklidor {
+
+namespace {
+
+[[noreturn]] void RaiseNoDefaultPrinter() {
+    throw CalcError("There is no default printer currently selected");
+}
+
+[[noreturn]] void RaisePrinterNotValid() { throw CalcError("Printer selected is not valid"); }
+
+// Screen fonts are sized in pixels at 96 per inch; paper wants points.
+QFont PaperFont(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    return font;
+}
+
+class InProgressFlag {
+public:
+    explicit InProgressFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InProgressFlag() { flag_ = false; }
+    InProgressFlag(const InProgressFlag&) = delete;
+    InProgressFlag& operator=(const InProgressFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Draws the document on the full page, page after page, letting the event
+// loop run between pages.
+void RenderPages(QTextDocument& document, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        RaisePrinterNotValid();
+    const QSizeF page(printer.width(), printer.height());
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    document.setPageSize(page);
+
+    const int pages = document.pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage())
+            RaisePrinterNotValid();
+        painter.save();
+        painter.translate(0, -index * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(0, index * page.height()), page);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        QCoreApplication::processEvents();
+    }
+    painter.end();
+}
+
+// Hands the finished document to the print server as one job; a job the
+// server does not accept is an error, never a silent success.
+void SubmitJob(const QString& printerName, const QString& file, const QString& title) {
+    const QByteArray printer = printerName.toUtf8();
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray name = title.toUtf8();
+    // Sent as it is: the queue's own filters recognise the format.
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
+                                   name.constData(), 0, nullptr);
+    if (job == 0)
+        RaisePrinterNotValid();
+}
+
+} // namespace
+
+QString PrintJob::DefaultPrinter() {
+    if (printerName_.isEmpty()) {
+        // Looked up again after a failed lookup; kept once found.
+        std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+            cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
+            [](cups_dest_t* d) { cupsFreeDests(1, d); });
+        if (!dest)
+            RaiseNoDefaultPrinter();
+        printerName_ = QString::fromUtf8(dest->name);
+    }
+    return printerName_;
+}
+
+void PrintJob::Print(const QTextDocument& document, const QFont& font, const QString& title) {
+    if (inProgress_)
+        throw CalcError("Printing in progress");
+    const QString printerName = DefaultPrinter();
+    const InProgressFlag busy(inProgress_);
+
+    // A snapshot: what is typed or cleared while the job is produced does
+    // not reach this job.
+    std::unique_ptr<QTextDocument> snapshot(document.clone());
+    snapshot->setDefaultFont(PaperFont(font));
+
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer.setDocName(title);
+    printer.setCreator(QCoreApplication::applicationName());
+    if (!info.isNull())
+        printer.setPageSize(info.defaultPageSize());
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        RaisePrinterNotValid();
+    const QString file = folder.filePath(QStringLiteral("job.pdf"));
+    printer.setOutputFileName(file);
+    RenderPages(*snapshot, printer);
+    SubmitJob(printerName, file, title);
+}
+
+} // namespace nuklidor

@@ -1,0 +1,13 @@
+#include "widget_boxes.h"
+
+#include "labelled_box.h"
+
+namespace nuklidor {
+
+std::string WidgetBoxes::Text(BoxId box) const { return Widget(box)->text().toStdString(); }
+
+void WidgetBoxes::SetText(BoxId box, const std::string& text) {
+    Widget(box)->setText(QString::fromStdString(text));
+}
+
+} // namespace nuklidor
