@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <initializer_list>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -323,6 +324,14 @@ void WriteFile(const fs::path& path, const std::string& content) {
     if (!file) {
         throw Failure("cannot write " + path.string());
     }
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -815,43 +824,56 @@ void PrivateCupsServer::Impl::Start() {
 
     const std::string r = root.string();
     WriteFile(root / "cups-files.conf",
-              "# Every path of the server's own, so nothing of the machine's print\n"
-              "# system is read or written.\n"
-              "ServerRoot " +
-                  conf.string() + "\n" + "RequestRoot " + spool.string() + "\n" + "TempDir " +
-                  (spool / "tmp").string() + "\n" + "CacheDir " + cache.string() + "\n" +
-                  "StateDir " + stateDir.string() + "\n" + "AccessLog " +
-                  (logDir / "access_log").string() + "\n" + "ErrorLog " +
-                  (logDir / "error_log").string() + "\n" + "PageLog " +
-                  (logDir / "page_log").string() + "\n" +
-                  "# cupsd refuses to run backends as root.\n"
-                  "User lp\n"
-                  "Group lp\n"
-                  "SystemGroup root\n"
-                  "PeerCred on\n"
-                  "FileDevice No\n");
+              Lines({
+                  "# Every path of the server's own, so nothing of the machine's print",
+                  "# system is read or written.",
+                  "ServerRoot " + conf.string(),
+                  "RequestRoot " + spool.string(),
+                  "TempDir " + (spool / "tmp").string(),
+                  "CacheDir " + cache.string(),
+                  "StateDir " + stateDir.string(),
+                  "AccessLog " + (logDir / "access_log").string(),
+                  "ErrorLog " + (logDir / "error_log").string(),
+                  "PageLog " + (logDir / "page_log").string(),
+                  "# cupsd refuses to run backends as root.",
+                  "User lp",
+                  "Group lp",
+                  "SystemGroup root",
+                  "PeerCred on",
+                  "FileDevice No",
+              }));
     WriteFile(root / "cupsd.conf",
-              "LogLevel debug\n"
-              "MaxLogSize 0\n"
-              "# Its own socket only: no TCP port, no announcements.\n"
-              "Listen " +
-                  socketPath.string() + "\n" +
-                  "Browsing No\n"
-                  "BrowseLocalProtocols none\n"
-                  "WebInterface No\n"
-                  "DefaultAuthType None\n"
-                  "PreserveJobHistory Yes\n"
-                  "PreserveJobFiles No\n"
-                  "# Local test use: anyone may do anything and see every job's title.\n"
-                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Policy default>\n"
-                  "  JobPrivateAccess all\n"
-                  "  JobPrivateValues none\n"
-                  "  SubscriptionPrivateAccess all\n"
-                  "  SubscriptionPrivateValues none\n"
-                  "  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
-                  "</Policy>\n");
+              Lines({
+                  "LogLevel debug",
+                  "MaxLogSize 0",
+                  "# Its own socket only: no TCP port, no announcements.",
+                  "Listen " + socketPath.string(),
+                  "Browsing No",
+                  "BrowseLocalProtocols none",
+                  "WebInterface No",
+                  "DefaultAuthType None",
+                  "PreserveJobHistory Yes",
+                  "PreserveJobFiles No",
+                  "# Local test use: anyone may do anything and see every job's title.",
+                  "<Location />",
+                  "  Order allow,deny",
+                  "  Allow all",
+                  "</Location>",
+                  "<Location /admin>",
+                  "  Order allow,deny",
+                  "  Allow all",
+                  "</Location>",
+                  "<Policy default>",
+                  "  JobPrivateAccess all",
+                  "  JobPrivateValues none",
+                  "  SubscriptionPrivateAccess all",
+                  "  SubscriptionPrivateValues none",
+                  "  <Limit All>",
+                  "    Order deny,allow",
+                  "    Allow all",
+                  "  </Limit>",
+                  "</Policy>",
+              }));
     WriteFile(clientDir / "client.conf", "ServerName " + socketPath.string() + "\n");
 
     wake = MakePipe();
@@ -932,13 +954,15 @@ void PrivateCupsServer::Impl::RestoreEnvironment() {
         }
     }
     savedEnvironment.clear();
-    ForgetLibcupsServer();
 }
 
 void PrivateCupsServer::Impl::Shutdown() {
+    // cupsd lingers about a second on exit while a client keeps its
+    // connection open, and libcups keeps one open per thread.
+    RestoreEnvironment();
+    ForgetLibcupsServer();
     StopCupsd();
     StopListener();
-    RestoreEnvironment();
     if (!root.empty()) {
         std::error_code ignored;
         fs::remove_all(root, ignored);

@@ -41,6 +41,8 @@ struct CommandResult {
 //
 // Needs root: cupsd must drop its backends to the lp user. Every wait is
 // bounded; failures throw std::runtime_error with the server's log tail.
+// cupsd is told to die with the thread that started it, so a crashed test
+// leaves no scheduler running; create the object in a thread that outlives it.
 class PrivateCupsServer {
 public:
     // Starts `cupsd -f` on its own configuration and waits until it answers.
@@ -96,7 +98,8 @@ public:
     // Jobs whose connection has closed, in arrival order.
     std::vector<CapturedJob> CapturedJobs() const;
     // Polls until `count` connections have closed and the server reports at
-    // least `count` completed jobs; returns what was captured by then.
+    // least `count` completed jobs; returns what was captured by then, at
+    // once if cupsd is gone.
     std::vector<CapturedJob> WaitForJobs(std::size_t count, std::chrono::milliseconds timeout);
 
     // All jobs the server knows, in job-id order.

@@ -333,6 +333,12 @@ TEST(PrivateCupsServerTest, InProcessLibcupsFollowsEachNewServer) {
     const SavedVariable savedState("CUPS_STATEDIR");
     const SavedVariable savedHome("HOME");
     const SavedVariable savedLpdest("LPDEST");
+    // Let libcups settle on another address first, as a program that looked
+    // for printers before the test's server existed would have. (With LPDEST
+    // set it would answer without asking any server.)
+    ::unsetenv("LPDEST");
+    ::setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    EXPECT_EQ(getDefault(), nullptr);
     ::setenv("LPDEST", "elsewhere", 1);
 
     for (const std::string name : {"first", "second"}) {
