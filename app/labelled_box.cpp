@@ -26,7 +26,9 @@ void LabelledBox::SetCaption(const QString& caption) {
     PlaceLabel();
 }
 
-QString LabelledBox::Caption() const { return label_->text(); }
+QString LabelledBox::Caption() const {
+    return label_->text();
+}
 
 void LabelledBox::moveEvent(QMoveEvent* event) {
     QLineEdit::moveEvent(event);

@@ -50,14 +50,30 @@ void TFrmMain::Run(void (TFrmMain::*handler)()) {
     RunGuarded(this, [this, handler] { (this->*handler)(); });
 }
 
-void TFrmMain::BtnCalcEClick() { calculator_.CalcEinsteinTotal(); }
-void TFrmMain::BtnCalcPMassEClick() { calculator_.CalcProtonMassEnergy(); }
-void TFrmMain::BtnCalcNMassEClick() { calculator_.CalcNeutronMassEnergy(); }
-void TFrmMain::BtnCalcEMassEClick() { calculator_.CalcElectronMassEnergy(); }
-void TFrmMain::BtnCalcEdEClick() { calculator_.CalcEinsteinTotal(); }
-void TFrmMain::BtnEJ2EevClick() { calculator_.ConvertJoulesToElectronVolts(); }
-void TFrmMain::BtnEeV2EJClick() { calculator_.ConvertElectronVoltsToJoules(); }
-void TFrmMain::BtnSampleClick() { calculator_.LoadSample(); }
+void TFrmMain::BtnCalcEClick() {
+    calculator_.CalcEinsteinTotal();
+}
+void TFrmMain::BtnCalcPMassEClick() {
+    calculator_.CalcProtonMassEnergy();
+}
+void TFrmMain::BtnCalcNMassEClick() {
+    calculator_.CalcNeutronMassEnergy();
+}
+void TFrmMain::BtnCalcEMassEClick() {
+    calculator_.CalcElectronMassEnergy();
+}
+void TFrmMain::BtnCalcEdEClick() {
+    calculator_.CalcEinsteinTotal();
+}
+void TFrmMain::BtnEJ2EevClick() {
+    calculator_.ConvertJoulesToElectronVolts();
+}
+void TFrmMain::BtnEeV2EJClick() {
+    calculator_.ConvertElectronVoltsToJoules();
+}
+void TFrmMain::BtnSampleClick() {
+    calculator_.LoadSample();
+}
 
 // Reports the record as the last command left it; the boxes are not read.
 void TFrmMain::BtnGetResultClick() {
@@ -66,7 +82,9 @@ void TFrmMain::BtnGetResultClick() {
     Memo->AddLine(calculator_.ResultText());
 }
 
-void TFrmMain::BtnClearClick() { Memo->clear(); }
+void TFrmMain::BtnClearClick() {
+    Memo->clear();
+}
 
 // The job is titled with the name last stored in the record, not the text
 // now in the name box.
@@ -74,7 +92,9 @@ void TFrmMain::BtnPrintClick() {
     printJob_->Print(*Memo->document(), Memo->font(), QString::fromStdString(Record().Name));
 }
 
-void TFrmMain::MnuExitClick() { close(); }
+void TFrmMain::MnuExitClick() {
+    close();
+}
 
 void TFrmMain::MnuSetupClick() {
     MnuChinese->setChecked(FChinese);
@@ -116,7 +136,9 @@ void TFrmMain::MnuContentClick() {
     box.exec();
 }
 
-void TFrmMain::MnuWebClick() { openUrl_(QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS))); }
+void TFrmMain::MnuWebClick() {
+    openUrl_(QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS)));
+}
 
 void TFrmMain::MnuAboutClick() {
     if (AboutBox != nullptr)
@@ -131,17 +153,20 @@ void TFrmMain::FormShow() {
     calculator_.ShowAllBoxes();
 }
 
-void TFrmMain::ApplyChineseTexts() { ApplyTexts(true); }
-void TFrmMain::ApplyEnglishTexts() { ApplyTexts(false); }
+void TFrmMain::ApplyChineseTexts() {
+    ApplyTexts(true);
+}
+void TFrmMain::ApplyEnglishTexts() {
+    ApplyTexts(false);
+}
 
 void TFrmMain::ApplyTexts(bool chinese) {
     const InterfaceTexts& texts = TextsFor(chinese);
     for (const BoxBinding& row : kBoxBindings)
         Box(row.box)->SetCaption(
             QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]));
-    QPushButton* const buttons[kLanguageButtonCount] = {BtnCalcE,      BtnCalcPMassE,
-                                                         BtnCalcNMassE, BtnCalcEMassE,
-                                                         BtnCalcEdE,    BtnGetResult};
+    QPushButton* const buttons[kLanguageButtonCount] = {BtnCalcE,      BtnCalcPMassE, BtnCalcNMassE,
+                                                        BtnCalcEMassE, BtnCalcEdE,    BtnGetResult};
     for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
         buttons[i]->setText(QString::fromUtf8(texts.buttonCaptions[i]));
 }

@@ -43,7 +43,9 @@ constexpr BoxPlace kConverterBoxes[] = {
     {BoxId::EeV, 496, 48, 241},
 };
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace
 
@@ -180,14 +182,38 @@ void TFrmMain::CreateStatusBar() {
 // screen order, then through the converter and the print area.
 void TFrmMain::SetTabOrder() {
     QWidget* const order[] = {
-        Box(BoxId::Name),     Box(BoxId::PNum),        Box(BoxId::PerP),      Box(BoxId::NNum),
-        Box(BoxId::PerN),     BtnCalcE,                Box(BoxId::ProtonE),   Box(BoxId::NE),
-        Box(BoxId::EE),       Box(BoxId::TotalE),      Box(BoxId::EdE),       Box(BoxId::PMass),
-        Box(BoxId::NMass),    Box(BoxId::DE),          BtnCalcPMassE,         BtnCalcNMassE,
-        BtnSample,            Box(BoxId::TotalMass),   Box(BoxId::ElecCount), Box(BoxId::ElecPerMass),
-        Box(BoxId::EMass),    BtnCalcEMassE,           BtnCalcEdE,            Box(BoxId::EJ),
-        Box(BoxId::EeV),      BtnEeV2EJ,               BtnEJ2Eev,             Memo,
-        BtnPrint,             BtnGetResult,            ChkAutoClear,          BtnClear,
+        Box(BoxId::Name),
+        Box(BoxId::PNum),
+        Box(BoxId::PerP),
+        Box(BoxId::NNum),
+        Box(BoxId::PerN),
+        BtnCalcE,
+        Box(BoxId::ProtonE),
+        Box(BoxId::NE),
+        Box(BoxId::EE),
+        Box(BoxId::TotalE),
+        Box(BoxId::EdE),
+        Box(BoxId::PMass),
+        Box(BoxId::NMass),
+        Box(BoxId::DE),
+        BtnCalcPMassE,
+        BtnCalcNMassE,
+        BtnSample,
+        Box(BoxId::TotalMass),
+        Box(BoxId::ElecCount),
+        Box(BoxId::ElecPerMass),
+        Box(BoxId::EMass),
+        BtnCalcEMassE,
+        BtnCalcEdE,
+        Box(BoxId::EJ),
+        Box(BoxId::EeV),
+        BtnEeV2EJ,
+        BtnEJ2Eev,
+        Memo,
+        BtnPrint,
+        BtnGetResult,
+        ChkAutoClear,
+        BtnClear,
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFont>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,6 +14,7 @@
 
 #include <cups/cups.h>
 
+#include <functional>
 #include <memory>
 
 namespace nuklidor {
@@ -23,7 +25,38 @@ namespace {
     throw CalcError("There is no default printer currently selected");
 }
 
-[[noreturn]] void RaisePrinterNotValid() { throw CalcError("Printer selected is not valid"); }
+[[noreturn]] void RaisePrinterNotValid() {
+    throw CalcError("Printer selected is not valid");
+}
+
+// The print system's client library, loaded at the first print: it brings
+// some twenty libraries of its own that a start-up should not wait for.
+struct CupsClient {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsPrintFile2) printFile = nullptr;
+
+    static const CupsClient& Get() {
+        static const CupsClient client = Load();
+        return client;
+    }
+    bool Loaded() const { return getNamedDest && freeDests && printFile; }
+
+private:
+    static CupsClient Load() {
+        QLibrary library(QStringLiteral("cups"), 2);
+        CupsClient client;
+        if (!library.load())
+            return client;
+        client.getNamedDest =
+            reinterpret_cast<decltype(&cupsGetNamedDest)>(library.resolve("cupsGetNamedDest"));
+        client.freeDests =
+            reinterpret_cast<decltype(&cupsFreeDests)>(library.resolve("cupsFreeDests"));
+        client.printFile =
+            reinterpret_cast<decltype(&cupsPrintFile2)>(library.resolve("cupsPrintFile2"));
+        return client;
+    }
+};
 
 // Screen fonts are sized in pixels at 96 per inch; paper wants points.
 QFont PaperFont(QFont font) {
@@ -77,8 +110,8 @@ void SubmitJob(const QString& printerName, const QString& file, const QString& t
     const QByteArray path = QFile::encodeName(file);
     const QByteArray name = title.toUtf8();
     // Sent as it is: the queue's own filters recognise the format.
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
-                                   name.constData(), 0, nullptr);
+    const int job = CupsClient::Get().printFile(CUPS_HTTP_DEFAULT, printer.constData(),
+                                                path.constData(), name.constData(), 0, nullptr);
     if (job == 0)
         RaisePrinterNotValid();
 }
@@ -88,9 +121,12 @@ void SubmitJob(const QString& printerName, const QString& file, const QString& t
 QString PrintJob::DefaultPrinter() {
     if (printerName_.isEmpty()) {
         // Looked up again after a failed lookup; kept once found.
-        std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
-            cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
-            [](cups_dest_t* d) { cupsFreeDests(1, d); });
+        const CupsClient& cups = CupsClient::Get();
+        if (!cups.Loaded())
+            RaiseNoDefaultPrinter(); // no print system on this machine
+        std::unique_ptr<cups_dest_t, std::function<void(cups_dest_t*)>> dest(
+            cups.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
+            [&cups](cups_dest_t* d) { cups.freeDests(1, d); });
         if (!dest)
             RaiseNoDefaultPrinter();
         printerName_ = QString::fromUtf8(dest->name);

@@ -4,7 +4,9 @@
 
 namespace nuklidor {
 
-std::string WidgetBoxes::Text(BoxId box) const { return Widget(box)->text().toStdString(); }
+std::string WidgetBoxes::Text(BoxId box) const {
+    return Widget(box)->text().toStdString();
+}
 
 void WidgetBoxes::SetText(BoxId box, const std::string& text) {
     Widget(box)->setText(QString::fromStdString(text));

@@ -18,10 +18,22 @@ using namespace nuklidor;
 // Values of the kinds the boxes show: small integers, masses, energies,
 // fixed-notation fractions and large converter figures.
 const std::vector<double>& SampleValues() {
-    static const std::vector<double> values = {
-        1, 0, 2.5, 1.6726231e-27, 1.6749286e-27, 9.1093897e-31, 1.50327867319983e-10,
-        8.18711116800682e-14, -1.70313727455127e-14, 6.24150947960772e18, 0.333333333333333,
-        299792458, 0.0001234, 123456.789, 1e-5, 4.49377589368409e17};
+    static const std::vector<double> values = {1,
+                                               0,
+                                               2.5,
+                                               1.6726231e-27,
+                                               1.6749286e-27,
+                                               9.1093897e-31,
+                                               1.50327867319983e-10,
+                                               8.18711116800682e-14,
+                                               -1.70313727455127e-14,
+                                               6.24150947960772e18,
+                                               0.333333333333333,
+                                               299792458,
+                                               0.0001234,
+                                               123456.789,
+                                               1e-5,
+                                               4.49377589368409e17};
     return values;
 }
 

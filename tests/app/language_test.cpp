@@ -12,11 +12,13 @@ void ExpectTexts(const TFrmMain& window, const InterfaceTexts& texts, const char
     for (const BoxBinding& row : kBoxBindings) {
         const QString label = QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]);
         EXPECT_EQ(window.Box(row.box)->Caption(), label) << language << ": " << row.boxName;
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Box(row.box))->text(QAccessible::Name),
-                  label);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(window.Box(row.box))->text(QAccessible::Name),
+            label);
     }
-    const QPushButton* buttons[] = {window.BtnCalcE,      window.BtnCalcPMassE, window.BtnCalcNMassE,
-                                    window.BtnCalcEMassE, window.BtnCalcEdE,    window.BtnGetResult};
+    const QPushButton* buttons[] = {window.BtnCalcE,      window.BtnCalcPMassE,
+                                    window.BtnCalcNMassE, window.BtnCalcEMassE,
+                                    window.BtnCalcEdE,    window.BtnGetResult};
     for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
         EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(texts.buttonCaptions[i])) << language;
 }

@@ -108,14 +108,20 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
     for (QAction* menu : window->menuBar()->actions()) {
         seen << menu->text();
         for (QAction* entry : menu->menu()->actions())
-            seen << (entry->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + entry->text());
+            seen << (entry->isSeparator() ? QStringLiteral("-")
+                                          : QStringLiteral("  ") + entry->text());
     }
     const QStringList expected = {
-        QStringLiteral("文件&File"),        QStringLiteral("  退出本软件&Exit"),
-        QStringLiteral("设置&Setup"),       QStringLiteral("  中文界面Chinese"),
-        QStringLiteral("  英文界面English"), QStringLiteral("帮助&Help"),
-        QStringLiteral("  帮助主题&Content"), QStringLiteral("  访问本软件网站&Web"),
-        QStringLiteral("-"),                QStringLiteral("  关于本软件&About"),
+        QStringLiteral("文件&File"),
+        QStringLiteral("  退出本软件&Exit"),
+        QStringLiteral("设置&Setup"),
+        QStringLiteral("  中文界面Chinese"),
+        QStringLiteral("  英文界面English"),
+        QStringLiteral("帮助&Help"),
+        QStringLiteral("  帮助主题&Content"),
+        QStringLiteral("  访问本软件网站&Web"),
+        QStringLiteral("-"),
+        QStringLiteral("  关于本软件&About"),
     };
     EXPECT_EQ(seen, expected);
 }
@@ -124,17 +130,23 @@ TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheProductsOrder) {
     QApplication::setActiveWindow(window.get());
     EXPECT_EQ(QApplication::focusWidget(), Box(BoxId::Name));
     const QStringList expected = {
-        QStringLiteral("EditName"),     QStringLiteral("EditPNum"),      QStringLiteral("EditPerP"),
-        QStringLiteral("EditNNum"),     QStringLiteral("EditPerN"),      QStringLiteral("BtnCalcE"),
-        QStringLiteral("EditProtonE"),  QStringLiteral("EditNE"),        QStringLiteral("EditEE"),
-        QStringLiteral("EditTotalE"),   QStringLiteral("EditEdE"),       QStringLiteral("EditPMass"),
-        QStringLiteral("EditNMass"),    QStringLiteral("EditDE"),        QStringLiteral("BtnCalcPMassE"),
-        QStringLiteral("BtnCalcNMassE"), QStringLiteral("BtnSample"),    QStringLiteral("EditTotalMass"),
-        QStringLiteral("EditElecCount"), QStringLiteral("EditElecPerMass"), QStringLiteral("EditEMass"),
-        QStringLiteral("BtnCalcEMassE"), QStringLiteral("BtnCalcEdE"),   QStringLiteral("EditEJ"),
-        QStringLiteral("EditEeV"),      QStringLiteral("BtnEeV2EJ"),     QStringLiteral("BtnEJ2Eev"),
-        QStringLiteral("Memo"),         QStringLiteral("BtnPrint"),      QStringLiteral("BtnGetResult"),
-        QStringLiteral("ChkAutoClear"), QStringLiteral("BtnClear"),      QStringLiteral("EditName"),
+        QStringLiteral("EditName"),      QStringLiteral("EditPNum"),
+        QStringLiteral("EditPerP"),      QStringLiteral("EditNNum"),
+        QStringLiteral("EditPerN"),      QStringLiteral("BtnCalcE"),
+        QStringLiteral("EditProtonE"),   QStringLiteral("EditNE"),
+        QStringLiteral("EditEE"),        QStringLiteral("EditTotalE"),
+        QStringLiteral("EditEdE"),       QStringLiteral("EditPMass"),
+        QStringLiteral("EditNMass"),     QStringLiteral("EditDE"),
+        QStringLiteral("BtnCalcPMassE"), QStringLiteral("BtnCalcNMassE"),
+        QStringLiteral("BtnSample"),     QStringLiteral("EditTotalMass"),
+        QStringLiteral("EditElecCount"), QStringLiteral("EditElecPerMass"),
+        QStringLiteral("EditEMass"),     QStringLiteral("BtnCalcEMassE"),
+        QStringLiteral("BtnCalcEdE"),    QStringLiteral("EditEJ"),
+        QStringLiteral("EditEeV"),       QStringLiteral("BtnEeV2EJ"),
+        QStringLiteral("BtnEJ2Eev"),     QStringLiteral("Memo"),
+        QStringLiteral("BtnPrint"),      QStringLiteral("BtnGetResult"),
+        QStringLiteral("ChkAutoClear"),  QStringLiteral("BtnClear"),
+        QStringLiteral("EditName"),
     };
     QStringList seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -148,7 +160,8 @@ TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheProductsOrder) {
 TEST_F(WindowTest, TheWindowFontDrawsChinese) {
     const QFontInfo info(window->font());
     EXPECT_EQ(info.pixelSize(), 12);
-    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(info.family());
+    const QList<QFontDatabase::WritingSystem> systems =
+        QFontDatabase::writingSystems(info.family());
     EXPECT_TRUE(systems.contains(QFontDatabase::SimplifiedChinese))
         << "resolved to " << info.family().toStdString() << ", which has no Chinese glyphs";
     EXPECT_TRUE(QFontMetrics(window->font()).inFont(QChar(u'核')));

@@ -9,7 +9,8 @@
 
 namespace nuklidor::testing {
 
-void WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& whileOpen) {
+void WithModal(const std::function<void()>& action,
+               const std::function<void(QWidget*)>& whileOpen) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     int tries = 0;

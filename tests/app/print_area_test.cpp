@@ -8,12 +8,22 @@ namespace {
 
 QString Report(const char* name) {
     QString text;
-    const char* lines[] = {"计算的粒子名称Name:", "质子数量PNum:", "每个质子的质量PerP(Kg):",
-                           "中子数量NNum:", "每个中子的质量PerN(Kg):", "电子的数量EelcCount:",
-                           "每个电子的质量ELecPerMass(Kg):", "未质量亏损的的总质量TotalMass(Kg):",
-                           "质子的总能量ProtonE(J):", "爱因斯坦能量EdE(J):", "中子的总能量NE(J):",
-                           "电子的总能量EE(J):", "质子的总质量PMass(Kg):", "中子的总质量NMass(Kg):",
-                           "电子的总质量EMass(Kg):", "产生的能量DeltaE(J):"};
+    const char* lines[] = {"计算的粒子名称Name:",
+                           "质子数量PNum:",
+                           "每个质子的质量PerP(Kg):",
+                           "中子数量NNum:",
+                           "每个中子的质量PerN(Kg):",
+                           "电子的数量EelcCount:",
+                           "每个电子的质量ELecPerMass(Kg):",
+                           "未质量亏损的的总质量TotalMass(Kg):",
+                           "质子的总能量ProtonE(J):",
+                           "爱因斯坦能量EdE(J):",
+                           "中子的总能量NE(J):",
+                           "电子的总能量EE(J):",
+                           "质子的总质量PMass(Kg):",
+                           "中子的总质量NMass(Kg):",
+                           "电子的总质量EMass(Kg):",
+                           "产生的能量DeltaE(J):"};
     for (int i = 0; i < 16; ++i) {
         text += QString::fromUtf8(lines[i]);
         text += i == 0 ? QString::fromUtf8(name) : QStringLiteral("0");

@@ -46,19 +46,26 @@ struct ButtonCase {
 
 TEST_F(WindowTest, EveryCalculationButtonRunsItsCommand) {
     const ButtonCase cases[] = {
-        {"proton", &TFrmMain::BtnCalcPMassE,
+        {"proton",
+         &TFrmMain::BtnCalcPMassE,
          {{BoxId::PNum, "2"}, {BoxId::PerP, "1.5"}},
          {{BoxId::PMass, "3"}, {BoxId::ProtonE, "2.69626553621045E17"}}},
-        {"neutron", &TFrmMain::BtnCalcNMassE,
+        {"neutron",
+         &TFrmMain::BtnCalcNMassE,
          {{BoxId::NNum, "2"}, {BoxId::PerN, "1E-27"}},
          {{BoxId::NMass, "2E-27"}, {BoxId::NE, "1.79751035747364E-10"}}},
-        {"electron", &TFrmMain::BtnCalcEMassE,
+        {"electron",
+         &TFrmMain::BtnCalcEMassE,
          {{BoxId::ElecCount, "4"}, {BoxId::ElecPerMass, "0.25"}},
          {{BoxId::EMass, "1"}, {BoxId::EE, "8.98755178736818E16"}}},
-        {"Einstein total", &TFrmMain::BtnCalcEdE,
+        {"Einstein total",
+         &TFrmMain::BtnCalcEdE,
          {{BoxId::TotalMass, "1"}},
          {{BoxId::TotalE, "8.98755178736818E16"}, {BoxId::DE, "-8.98755178736818E16"}}},
-        {"J to eV", &TFrmMain::BtnEJ2Eev, {{BoxId::EJ, "1"}}, {{BoxId::EeV, "6.24150947960772E18"}}},
+        {"J to eV",
+         &TFrmMain::BtnEJ2Eev,
+         {{BoxId::EJ, "1"}},
+         {{BoxId::EeV, "6.24150947960772E18"}}},
         {"eV to J", &TFrmMain::BtnEeV2EJ, {{BoxId::EeV, "1"}}, {{BoxId::EJ, "1.60217653E-19"}}},
     };
     for (const ButtonCase& c : cases) {

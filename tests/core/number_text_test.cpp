@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <limits>
+#include <random>
 
 namespace nuklidor {
 namespace {
