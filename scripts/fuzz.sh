@@ -32,11 +32,18 @@ status=0
 findings=$(find "$run/findings" -type f | wc -l)
 done_line=$(grep -E '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1 || true)
 if [[ $status -ne 0 || $findings -ne 0 || -z $done_line ]]; then
-    tail -n 80 "$log" >&2
+    # From the first report on; the progress lines before it say little.
+    first=$(grep -n -m 1 -E '^\*\*\*|^==[0-9]+==|runtime error|^ALARM|out-of-memory' "$log" | cut -d: -f1 || true)
+    if [[ -n $first ]]; then
+        tail -n +"$first" "$log" | grep -v -E '^    #[0-9]+ 0x' | head -n 60 >&2
+    else
+        tail -n 40 "$log" >&2
+    fi
     echo "fuzz: $target FAILED (exit $status, $findings finding(s) in $run/findings)" >&2
     for f in "$run"/findings/*; do
         [[ -f $f ]] && { echo "--- $f" >&2; od -An -c "$f" | head -n 20 >&2; }
     done
+    echo "reproduce: $build/fuzz/$target <finding file>" >&2
     exit 1
 fi
 
