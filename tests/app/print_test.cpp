@@ -174,5 +174,44 @@ TEST_F(PrintTest, ASecondPrintDuringAJobIsRefusedAndTheFirstPrintsWhatItStartedW
     EXPECT_EQ(server->JobCount(), 1u);
 }
 
+TEST_F(PrintTest, AStoppedQueueKeepsTheJobUntilItIsStartedAgain) {
+    server->AddCapturingPrinter("office", true);
+    server->StopQueue("office");
+    EXPECT_EQ(Print(), std::nullopt); // accepted: it waits in the queue
+    EXPECT_EQ(server->JobCount(), 1u);
+    EXPECT_TRUE(server->CapturedJobs().empty());
+    server->StartQueue("office");
+    EXPECT_EQ(WaitForJobs(1).size(), 1u) << server->ErrorLogTail();
+}
+
+TEST_F(PrintTest, APrintServerGoneBetweenTwoPrintsIsReportedAndALaterOneWorks) {
+    server->AddCapturingPrinter("office", true);
+    EXPECT_EQ(Print(), std::nullopt);
+    ASSERT_EQ(WaitForJobs(1).size(), 1u);
+    const QString before = MemoText();
+
+    server->Kill();
+    EXPECT_EQ(Print(), QStringLiteral("Printer selected is not valid."));
+    EXPECT_EQ(MemoText(), before);
+
+    server.reset(); // a new server with the same default printer: the repair
+    server.emplace();
+    server->ApplyClientEnvironment();
+    server->AddCapturingPrinter("office", true);
+    EXPECT_EQ(Print(), std::nullopt);
+    EXPECT_EQ(WaitForJobs(1).size(), 1u) << server->ErrorLogTail();
+}
+
+TEST_F(PrintTest, ADefaultPrinterRemovedAfterTheLookupIsNotValid) {
+    server->AddCapturingPrinter("office", true);
+    EXPECT_EQ(Print(), std::nullopt);
+    ASSERT_EQ(WaitForJobs(1).size(), 1u);
+    server->RemovePrinter("office");
+    EXPECT_EQ(Print(), QStringLiteral("Printer selected is not valid."));
+    server->AddCapturingPrinter("office", true);
+    EXPECT_EQ(Print(), std::nullopt);
+    EXPECT_EQ(WaitForJobs(2).size(), 2u) << server->ErrorLogTail();
+}
+
 } // namespace
 } // namespace nuklidor::testing
