@@ -14,15 +14,19 @@ namespace nuklidor {
 
 namespace {
 
-// Without a display Qt would abort with a trace; say it in one line instead.
+// While the application object connects to the display, a display that
+// cannot be reached would make Qt abort with a trace and several lines of
+// advice: say it in one line instead.
 void ReportFatalAndExit(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "nuklidor: cannot start the window: %s\n",
-                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-        _exit(EXIT_FAILURE);
+    static QString cause; // the warning that names the display, if any
+    if (type != QtFatalMsg) {
+        if (cause.isEmpty() && message.contains(QLatin1String("display")))
+            cause = message.section(QLatin1Char('\n'), 0, 0);
+        return;
     }
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    const QString reason = cause.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : cause;
+    std::fprintf(stderr, "nuklidor: cannot show the window: %s\n", qPrintable(reason));
+    _exit(EXIT_FAILURE);
 }
 
 bool HasDisplay() {
