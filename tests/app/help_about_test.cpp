@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -94,6 +96,18 @@ TEST_F(WindowTest, TheAboutBoxLayout) {
     EXPECT_TRUE(about->OKButton->isDefault());
     EXPECT_EQ(about->OKButton->parentWidget(), about.get());
     EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(WindowTest, TheIconAndVersionAreTheProducts) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+    const QImage image = QImage(QStringLiteral(":/icons/nuklidor.xpm"));
+    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_LE(image.convertToFormat(QImage::Format_Indexed8).colorCount(), 16);
+    EXPECT_FALSE(about->ProgramIcon->pixmap().isNull());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("2022.0.0.0"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Nuklidor核能星盘"));
 }
 
 } // namespace
