@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace nuklidor {
 
 TAboutBox* AboutBox = nullptr;
@@ -57,9 +59,12 @@ TAboutBox::TAboutBox(QWidget* parent)
 QLabel* TAboutBox::AddLabel(const char* name, const QString& text, QRect geometry, bool wrap) {
     auto* label = new QLabel(text, Panel1);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
+    // Never shorter than a line of the fallback font, whose glyphs run
+    // taller than the 12 px the layout was drawn for.
+    geometry.setHeight(std::max(geometry.height(), label->fontMetrics().height()));
+    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
