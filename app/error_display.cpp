@@ -1,6 +1,7 @@
 #include "error_display.h"
 
 #include "error_text.h"
+#include "utf8_text.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -60,7 +61,7 @@ void CopyableMessageBox::keyPressEvent(QKeyEvent* event) {
 
 void ShowError(QWidget* parent, const std::string& message) {
     CopyableMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                           QString::fromStdString(WithClosingPeriod(message)), parent);
+                           FromUtf8Exactly(WithClosingPeriod(message)), parent);
     box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.exec();
 }

@@ -40,6 +40,10 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(NUKLIDOR_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nuklidor.xpm")));
     QApplication::setFont(WindowFont());
+    FollowUsersDecimalSeparator();
+}
+
+void FollowUsersDecimalSeparator() {
     SetDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 

@@ -22,4 +22,7 @@ public:
 // tests both start.
 void SetUpApplication();
 
+// Hands the user's decimal separator to the number text.
+void FollowUsersDecimalSeparator();
+
 } // namespace nuklidor

@@ -5,9 +5,9 @@
 #include "handler_guard.h"
 #include "interface_texts.h"
 #include "labelled_box.h"
-#include "number_text.h"
 #include "print_area.h"
 #include "print_job.h"
+#include "utf8_text.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -89,7 +88,7 @@ void TFrmMain::BtnClearClick() {
 // The job is titled with the name last stored in the record, not the text
 // now in the name box.
 void TFrmMain::BtnPrintClick() {
-    printJob_->Print(*Memo->document(), Memo->font(), QString::fromStdString(Record().Name));
+    printJob_->Print(*Memo->document(), Memo->font(), FromUtf8Exactly(Record().Name));
 }
 
 void TFrmMain::MnuExitClick() {
@@ -193,7 +192,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
 void TFrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
-        SetDecimalSeparator(QLocale().decimalPoint().toStdString());
+        FollowUsersDecimalSeparator();
 }
 
 } // namespace nuklidor

@@ -1,6 +1,7 @@
 #include "print_area.h"
 
 #include "print_area_text.h"
+#include "utf8_text.h"
 
 #include <QTextCursor>
 
@@ -17,7 +18,7 @@ void PrintArea::AddLine(const std::string& line) {
     const std::string added = TextToAddAsLine(toPlainText().toStdString(), line);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdString(added));
+    cursor.insertText(FromUtf8Exactly(added));
     setTextCursor(cursor);
 }
 

@@ -1,6 +1,7 @@
 #include "widget_boxes.h"
 
 #include "labelled_box.h"
+#include "utf8_text.h"
 
 namespace nuklidor {
 
@@ -9,7 +10,7 @@ std::string WidgetBoxes::Text(BoxId box) const {
 }
 
 void WidgetBoxes::SetText(BoxId box, const std::string& text) {
-    Widget(box)->setText(QString::fromStdString(text));
+    Widget(box)->setText(FromUtf8Exactly(text));
 }
 
 } // namespace nuklidor

@@ -80,6 +80,17 @@ TEST_F(WindowTest, EveryCalculationButtonRunsItsCommand) {
     }
 }
 
+TEST_F(WindowTest, ANameKeepsEveryCharacterThroughTheRecord) {
+    const QString names[] = {QStringLiteral("\uFEFF1"), QStringLiteral("  H2  "),
+                             QStringLiteral("%s <b>x</b> 氢"), QString()};
+    for (const QString& name : names) {
+        Type(BoxId::Name, name);
+        Click(window->BtnCalcPMassE);
+        EXPECT_EQ(Shown(BoxId::Name), name);
+        EXPECT_EQ(window->Record().Name, name.toStdString());
+    }
+}
+
 TEST_F(WindowTest, TheUsersDecimalSeparatorFollowsALocaleChange) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QEvent change(QEvent::LocaleChange);
