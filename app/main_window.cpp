@@ -77,12 +77,12 @@ void TFrmMain::BtnSampleClick() {
 // Reports the record as the last command left it; the boxes are not read.
 void TFrmMain::BtnGetResultClick() {
     if (ChkAutoClear->isChecked())
-        Memo->clear();
+        Memo->Clear();
     Memo->AddLine(calculator_.ResultText());
 }
 
 void TFrmMain::BtnClearClick() {
-    Memo->clear();
+    Memo->Clear();
 }
 
 // The job is titled with the name last stored in the record, not the text

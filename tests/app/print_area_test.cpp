@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QTextCursor>
 
 namespace nuklidor::testing {
@@ -80,6 +81,24 @@ TEST_F(WindowTest, HydrogenReportLines) {
     ASSERT_EQ(lines.size(), 18); // sixteen lines, one empty line, the caret's line
     EXPECT_EQ(lines[9], QStringLiteral("爱因斯坦能量EdE(J):1.50409738431663E-10"));
     EXPECT_EQ(lines[15], QStringLiteral("产生的能量DeltaE(J):-1.70313727455127E-14"));
+}
+
+TEST_F(WindowTest, AMegabyteWordPastedIntoThePrintAreaIsKeptWhole) {
+    const QString word(1 << 20, u'x');
+    QGuiApplication::clipboard()->setText(word);
+    window->Memo->setFocus();
+    window->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(window->Memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(MemoText(), QStringLiteral("就绪\n") + word);
+    EXPECT_EQ(window->Memo->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    Click(window->ChkAutoClear);
+    Click(window->BtnGetResult); // a report after it starts on the next line
+    EXPECT_TRUE(
+        MemoText().startsWith(QStringLiteral("就绪\n") + word + QStringLiteral("\n计算的")));
+    Click(window->BtnClear);
+    EXPECT_EQ(MemoText(), QString());
+    EXPECT_EQ(window->Memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 } // namespace
