@@ -63,32 +63,6 @@ public:
     // The help file beside the running executable.
     static QString HelpFilePath();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void CreateMenus();
-    void CreateParameterGroup();
-    void CreateConverterGroup();
-    void CreatePrintGroup();
-    void CreateStatusBar();
-    void SetTabOrder();
-    void SetWindowSize();
-
-    void Run(void (TFrmMain::*handler)());
-    LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
-    QPushButton* CreateButton(const char* name, QWidget* parent, QRect geometry,
-                              void (TFrmMain::*handler)());
-    QAction* CreateMenuEntry(QMenu* menu, const char* name, const QString& caption,
-                             void (TFrmMain::*handler)());
-    void ApplyChineseTexts();
-    void ApplyEnglishTexts();
-    void ApplyTexts(bool chinese);
-
-    QWidget* client_ = nullptr;
-
-public:
     // Controls, by the names the product gives them.
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -118,9 +92,33 @@ public:
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
 
+    // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void CreateMenus();
+    void CreateParameterGroup();
+    void CreateConverterGroup();
+    void CreatePrintGroup();
+    void CreateStatusBar();
+    void SetTabOrder();
+    void SetWindowSize();
+
+    void Run(void (TFrmMain::*handler)());
+    LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
+    QPushButton* CreateButton(const char* name, QWidget* parent, QRect geometry,
+                              void (TFrmMain::*handler)());
+    QAction* CreateMenuEntry(QMenu* menu, const char* name, const QString& caption,
+                             void (TFrmMain::*handler)());
+    void ApplyChineseTexts();
+    void ApplyEnglishTexts();
+    void ApplyTexts(bool chinese);
+
+    QWidget* client_ = nullptr;
     WidgetBoxes boxes_;
     AtomCalculator calculator_{boxes_};
     bool FChinese = true;
