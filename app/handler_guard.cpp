@@ -2,11 +2,6 @@
 
 #include "calc_error.h"
 #include "error_display.h"
-#include "number_text.h"
-#include "window_font.h"
-
-#include <QIcon>
-#include <QLocale>
 
 #include <exception>
 
@@ -33,18 +28,6 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     RunGuarded(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
     return handled;
-}
-
-void SetUpApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("Nuklidor核能星盘"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(NUKLIDOR_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nuklidor.xpm")));
-    QApplication::setFont(WindowFont());
-    FollowUsersDecimalSeparator();
-}
-
-void FollowUsersDecimalSeparator() {
-    SetDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 } // namespace nuklidor

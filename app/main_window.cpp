@@ -1,12 +1,14 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "application_setup.h"
 #include "error_display.h"
 #include "handler_guard.h"
 #include "interface_texts.h"
 #include "labelled_box.h"
 #include "print_area.h"
 #include "print_job.h"
+#include "screen_placement.h"
 #include "utf8_text.h"
 
 #include <QCheckBox>
@@ -17,7 +19,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace nuklidor {
@@ -178,11 +179,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
         return;
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(*this);
         Box(BoxId::Name)->setFocus(Qt::OtherFocusReason);
     }
     Run(&TFrmMain::FormShow);

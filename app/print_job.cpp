@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -64,17 +65,6 @@ QFont PaperFont(QFont font) {
         font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
     return font;
 }
-
-class InProgressFlag {
-public:
-    explicit InProgressFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~InProgressFlag() { flag_ = false; }
-    InProgressFlag(const InProgressFlag&) = delete;
-    InProgressFlag& operator=(const InProgressFlag&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Draws the document on the full page, page after page, letting the event
 // loop run between pages.
@@ -138,7 +128,7 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
     if (inProgress_)
         throw CalcError("Printing in progress");
     const QString printerName = DefaultPrinter();
-    const InProgressFlag busy(inProgress_);
+    const QScopedValueRollback busy(inProgress_, true);
 
     // A snapshot: what is typed or cleared while the job is produced does
     // not reach this job.

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "about_box.h"
+#include "application_setup.h"
 #include "handler_guard.h"
 #include "main_window.h"
 

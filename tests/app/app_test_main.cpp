@@ -1,4 +1,5 @@
 // One application object for all window tests, set up as the program does.
+#include "application_setup.h"
 #include "handler_guard.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,16 @@
+#include "screen_placement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace nuklidor {
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+} // namespace nuklidor
