@@ -1,8 +1,11 @@
 #include "atom_calculator.h"
 
 #include "extended_real.h"
+#include "nuclide_text.h"
 #include "physics.h"
 #include "result_report.h"
+
+#include <utility>
 
 namespace nuklidor {
 
@@ -71,6 +74,21 @@ void AtomCalculator::LoadSample() {
     record_.ElecCount = 1;
     record_.ElecPerMass = ElectronMass;
     record_.TotalMass = HydrogenMass;
+    ShowAllBoxes();
+}
+
+// The atom's mass is read from the table's exact decimal text in extended
+// precision and rounded once, when stored, as the hydrogen mass is formed.
+void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, std::string name) {
+    const double totalMass = RoundToDouble(Extended{AtomMassUnit} * NuclideMassInU(nuclide));
+    record_.Name = std::move(name);
+    record_.PNum = nuclide.z;
+    record_.PerP = ProtonMass;
+    record_.NNum = nuclide.n;
+    record_.PerN = NeutronMass;
+    record_.ElecCount = nuclide.z;
+    record_.ElecPerMass = ElectronMass;
+    record_.TotalMass = totalMass;
     ShowAllBoxes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "atom_record.h"
 #include "box_binding.h"
+#include "nuclide_table.h"
 
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     void ConvertElectronVoltsToJoules();
     // Loads hydrogen without reading any box; earlier results stay.
     void LoadSample();
+    // Loads a nuclide of the mass table as the sample loads hydrogen: the
+    // neutral atom with the program's own particle masses, named `name`.
+    void LoadNuclide(const NuclideEntry& nuclide, std::string name);
 
     // The sixteen-line report of the record as it now stands.
     std::string ResultText() const;
