@@ -39,6 +39,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     CreateStatusBar();
     SetTabOrder();
     SetWindowSize();
+    ConnectNameBox();
 
     FChinese = true;
     calculator_.ResetAtom();

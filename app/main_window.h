@@ -15,10 +15,12 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QCompleter;
 
 namespace nuklidor {
 
 class LabelledBox;
+class NuclideCompleter;
 class PrintArea;
 class PrintJob;
 
@@ -59,6 +61,9 @@ public:
     void MnuWebClick();
     void MnuAboutClick();
     void FormShow();
+    // The name box's list of nuclides: typing lists, choosing loads one.
+    void EditNameTextEdited(const QString& text);
+    void EditNameNuclideChosen(int nuclide, const QString& name);
 
     // The help file beside the running executable.
     static QString HelpFilePath();
@@ -92,6 +97,9 @@ public:
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
 
+    // The name box's completer; none until the first keystroke in the box.
+    QCompleter* NameCompleter() const;
+
     // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
 
@@ -107,6 +115,8 @@ private:
     void CreateStatusBar();
     void SetTabOrder();
     void SetWindowSize();
+    void ConnectNameBox();
+    void ShowNuclideNotice();
 
     void Run(void (TFrmMain::*handler)());
     LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
@@ -125,6 +135,10 @@ private:
     bool shownBefore_ = false;
     UrlOpener openUrl_;
     std::unique_ptr<PrintJob> printJob_;
+    NuclideCompleter* nuclideCompleter_ = nullptr;
+    int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
+    QString chosenName_;
+    QString usualNotice_;    // the status bar's own notice, shown otherwise
 };
 
 } // namespace nuklidor

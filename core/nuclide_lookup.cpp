@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <iterator>
 
 namespace nuklidor {
@@ -22,10 +23,10 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// True when `query` is a prefix of first + second, compared with ASCII
+// True when `query` is a prefix of the parts joined, compared with ASCII
 // letters folded to lower case; nothing is allocated.
-bool IsPrefixOf(std::string_view query, std::string_view first, std::string_view second) {
-    for (std::string_view part : {first, second}) {
+bool IsPrefixOf(std::string_view query, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
         const std::size_t n = std::min(query.size(), part.size());
         for (std::size_t i = 0; i < n; ++i)
             if (query[i] != LowerAscii(part[i]))
@@ -38,7 +39,7 @@ bool IsPrefixOf(std::string_view query, std::string_view first, std::string_view
 }
 
 bool EqualsFolded(std::string_view query, std::string_view name) {
-    return query.size() == name.size() && IsPrefixOf(query, name, {});
+    return query.size() == name.size() && IsPrefixOf(query, {name});
 }
 
 } // namespace
@@ -81,9 +82,10 @@ std::vector<std::uint16_t> FindNuclides(std::string_view typed) {
         char digits[8];
         const auto end = std::to_chars(digits, digits + sizeof digits, entry.a).ptr;
         const std::string_view a(digits, static_cast<std::size_t>(end - digits));
-        bool matches = false;
+        // The entry's own text, "铁-56 Fe-56", matches too.
+        bool matches = IsPrefixOf(query, {element.chinese, a, element.symbol, a});
         for (std::string_view name : {element.symbol, element.english, element.chinese})
-            matches = matches || IsPrefixOf(query, name, a) || IsPrefixOf(query, a, name);
+            matches = matches || IsPrefixOf(query, {name, a}) || IsPrefixOf(query, {a, name});
         if (!matches)
             continue;
         const bool exactElement = EqualsFolded(letters, element.symbol) ||

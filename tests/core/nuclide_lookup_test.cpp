@@ -38,7 +38,7 @@ constexpr OneMatch kFirstMatches[] = {
     {"铁56", "Fe-56", true},    {"铁 56", "Fe-56", true},    {"56铁", "Fe-56", true},
     {"fe－56", "Fe-56", true},  {"og295", "Og-295", true},   {"中子", "n-1", true},
     {"neutron", "n-1", true},   {"fe-5", "Fe-50", false},    {"u-238", "U-238", true},
-    {"c12", "C-12", true},      {"h", "H-1", false},         {"He", "He-3", false},
+    {"c12", "C-12", true},      {"铁-56 Fe-56", "Fe-56", true}, {"铁-56 Fe", "Fe-56", true},      {"h", "H-1", false},         {"He", "He-3", false},
 };
 
 TEST(NuclideLookup, FindsTheNamedNuclideFirst) {
