@@ -1,6 +1,7 @@
 // Core speed, each figure beside the standard conversion it stands in for.
 #include "atom_calculator.h"
 #include "in_memory_boxes.h"
+#include "nuclide_lookup.h"
 #include "number_text.h"
 
 #include <benchmark/benchmark.h>
@@ -93,6 +94,27 @@ void EinsteinTotalOnInMemoryBoxes(benchmark::State& state) {
     benchmark::DoNotOptimize(calculator.Record().DeltaE);
 }
 BENCHMARK(EinsteinTotalOnInMemoryBoxes)->Unit(benchmark::kMicrosecond);
+
+// The name box runs one lookup over all 3,558 nuclides per keystroke: the
+// keystrokes of typing "iron-56", "fe-56" and "铁-56", and the widest
+// single letter ("c" lists over 300 rows).
+void NuclideLookupPerKeystroke(benchmark::State& state) {
+    const std::vector<std::string> keystrokes = {
+        "i", "ir", "iro", "iron", "iron-", "iron-5", "iron-56", "f",  "fe",
+        "fe-", "fe-5", "fe-56", "铁", "铁-", "铁-5", "铁-56",
+    };
+    for (auto _ : state)
+        for (const std::string& text : keystrokes)
+            benchmark::DoNotOptimize(FindNuclides(text));
+    state.SetItemsProcessed(state.iterations() * std::ssize(keystrokes));
+}
+BENCHMARK(NuclideLookupPerKeystroke)->Unit(benchmark::kMicrosecond);
+
+void NuclideLookupOneLetter(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindNuclides("c"));
+}
+BENCHMARK(NuclideLookupOneLetter)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -29,13 +29,24 @@ std::string TableSource(const std::vector<NuclideEntry>& entries) {
            "// nuclide_table_generator; do not edit.\n"
            "#include \"nuclide_table.h\"\n\n"
            "namespace nuklidor {\n\nnamespace {\n\n"
-           "constexpr NuclideEntry kTable[] = {\n";
+           // The table fills whole 64 KiB blocks of its own, aligned, so the
+           // kernel's fault-around, which maps up to 64 KiB of a read-only
+           // mapping around each page first touched at start-up, never maps
+           // a page of it before the first lookup.
+           "constexpr std::size_t kBlock = 65536;\n"
+           "struct alignas(kBlock) Table {\n"
+           "    NuclideEntry rows["
+        << entries.size()
+        << "];\n"
+           "    char padding[kBlock - sizeof(NuclideEntry[" << entries.size() << "]) % kBlock];\n"
+           "};\n\n"
+           "constexpr Table kTable = {{\n";
     for (const NuclideEntry& e : entries)
         out << "    {" << int{e.z} << ", " << int{e.n} << ", " << e.a << ", "
             << (e.estimated ? "true" : "false") << ", " << Quoted(e.Mass()) << ", "
             << Quoted(e.Uncertainty()) << ", " << Quoted(e.BindingPerNucleon()) << "},\n";
-    out << "};\n\n} // namespace\n\n"
-           "std::span<const NuclideEntry> Nuclides() {\n    return kTable;\n}\n\n"
+    out << "}, {}};\n\n} // namespace\n\n"
+           "std::span<const NuclideEntry> Nuclides() {\n    return kTable.rows;\n}\n\n"
            "} // namespace nuklidor\n";
     return out.str();
 }
