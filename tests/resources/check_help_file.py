@@ -23,6 +23,7 @@ PAGES = (
     "converter",
     "printing",
     "errors",
+    "nuclides",
 )
 EXPECTED_FILES = (
     ["/index.html", "/style.css", "/Nuklidor.hhc", "/Nuklidor.hhk"]
@@ -96,11 +97,17 @@ PHRASES = {
                          "计算的粒子名称Name:氢原子"],
     "zh/errors.html": ERROR_MESSAGES + ["不能打开帮助文件", "Can not Open Help File", "错误信息"],
     "en/errors.html": ERROR_MESSAGES + ["不能打开帮助文件", "Can not Open Help File", "Error messages"],
+    "zh/nuclides.html": ["3,558", "铁-56 Fe-56", "Fe-56, fe56, 56Fe", "铁, 铁-56, 铁56", "估计值",
+                         "9.28821340907835E-26", "B/A", "55.934935537(287) u", "DeltaE", "492.26 MeV",
+                         "Chinese Physics C 45, 030002 (2021)", "Chinese Physics C 45, 030003 (2021)"],
+    "en/nuclides.html": ["3,558", "铁-56 Fe-56", "Fe-56, fe56, 56Fe", "iron, iron-56", "estimated",
+                         "9.28821340907835E-26", "B/A", "55.934935537(287) u", "DeltaE", "492.26 MeV",
+                         "Chinese Physics C 45, 030002 (2021)", "Chinese Physics C 45, 030003 (2021)"],
     "index.html": ["中文帮助", "English Help", "结合能", "binding energy"],
 }
 TOC_NAMES = ["中文帮助", "English Help", "概述", "结合能的计算", "错误信息", "Overview",
-             "Calculating the binding energy", "Error messages"]
-INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特"]
+             "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide"]
+INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素"]
 
 failures = []
 
