@@ -138,7 +138,7 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
-    QString usualNotice_;    // the status bar's own notice, shown otherwise
+    QString usualNotice_; // the status bar's own notice, shown otherwise
 };
 
 } // namespace nuklidor

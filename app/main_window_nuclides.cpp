@@ -45,10 +45,9 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
 // The figures stay while the name box holds the chosen nuclide's name.
 void TFrmMain::ShowNuclideNotice() {
     const bool chosen = chosenNuclide_ >= 0 && Box(BoxId::Name)->text() == chosenName_;
-    StatusPanel2->setText(
-        chosen ? QString::fromUtf8(NuclideFiguresText(
-                     Nuclides()[static_cast<std::size_t>(chosenNuclide_)]))
-               : usualNotice_);
+    StatusPanel2->setText(chosen ? QString::fromUtf8(NuclideFiguresText(
+                                       Nuclides()[static_cast<std::size_t>(chosenNuclide_)]))
+                                 : usualNotice_);
 }
 
 } // namespace nuklidor

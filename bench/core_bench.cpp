@@ -100,8 +100,8 @@ BENCHMARK(EinsteinTotalOnInMemoryBoxes)->Unit(benchmark::kMicrosecond);
 // single letter ("c" lists over 300 rows).
 void NuclideLookupPerKeystroke(benchmark::State& state) {
     const std::vector<std::string> keystrokes = {
-        "i", "ir", "iro", "iron", "iron-", "iron-5", "iron-56", "f",  "fe",
-        "fe-", "fe-5", "fe-56", "铁", "铁-", "铁-5", "铁-56",
+        "i",  "ir",  "iro",  "iron",  "iron-", "iron-5", "iron-56", "f",
+        "fe", "fe-", "fe-5", "fe-56", "铁",    "铁-",    "铁-5",    "铁-56",
     };
     for (auto _ : state)
         for (const std::string& text : keystrokes)

@@ -79,7 +79,9 @@ Decimal ParseDecimal(std::string_view line, const Column& column) {
     }
     const std::string_view digits =
         result.integer.starts_with('-') ? result.integer.substr(1) : result.integer;
-    const auto allDigits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); };
+    const auto allDigits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), IsDigit);
+    };
     if (digits.empty() || !allDigits(digits) || !allDigits(result.fraction))
         Fail(column, field, "is not a number");
     return result;

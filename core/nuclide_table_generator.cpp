@@ -38,7 +38,9 @@ std::string TableSource(const std::vector<NuclideEntry>& entries) {
            "    NuclideEntry rows["
         << entries.size()
         << "];\n"
-           "    char padding[kBlock - sizeof(NuclideEntry[" << entries.size() << "]) % kBlock];\n"
+           "    char padding[kBlock - sizeof(NuclideEntry["
+        << entries.size()
+        << "]) % kBlock];\n"
            "};\n\n"
            "constexpr Table kTable = {{\n";
     for (const NuclideEntry& e : entries)
@@ -86,8 +88,8 @@ int Generate(const char* inputPath, const char* outputPath, std::size_t expected
             return fail(error.what());
         }
         if (NuclideLineSymbol(line) != kElements[entry.z].symbol)
-            return fail("element " + std::string(NuclideLineSymbol(line)) + " is not Z = " +
-                        std::to_string(entry.z));
+            return fail("element " + std::string(NuclideLineSymbol(line)) +
+                        " is not Z = " + std::to_string(entry.z));
         if (!seen.emplace(entry.z, entry.a).second)
             return fail("the nuclide is listed twice");
         entries.push_back(entry);

@@ -115,15 +115,23 @@ TEST_F(NuclideWindowTest, NonsenseShowsNoList) {
 
 void ExpectIronBoxes(const TFrmMain& window, const char* how) {
     const std::pair<BoxId, const char*> expected[] = {
-        {BoxId::PNum, "26"},          {BoxId::PerP, "1.6726231E-27"},
-        {BoxId::NNum, "30"},          {BoxId::PerN, "1.6749286E-27"},
+        {BoxId::PNum, "26"},
+        {BoxId::PerP, "1.6726231E-27"},
+        {BoxId::NNum, "30"},
+        {BoxId::PerN, "1.6749286E-27"},
         {BoxId::TotalMass, "9.28821340907835E-26"},
-        {BoxId::ElecCount, "26"},     {BoxId::ElecPerMass, "9.1093897E-31"},
-        {BoxId::PMass, "0"},          {BoxId::NMass, "0"},
-        {BoxId::EMass, "0"},          {BoxId::ProtonE, "0"},
-        {BoxId::NE, "0"},             {BoxId::EE, "0"},
-        {BoxId::TotalE, "0"},         {BoxId::EdE, "0"},
-        {BoxId::DE, "0"},             {BoxId::EJ, "0"},
+        {BoxId::ElecCount, "26"},
+        {BoxId::ElecPerMass, "9.1093897E-31"},
+        {BoxId::PMass, "0"},
+        {BoxId::NMass, "0"},
+        {BoxId::EMass, "0"},
+        {BoxId::ProtonE, "0"},
+        {BoxId::NE, "0"},
+        {BoxId::EE, "0"},
+        {BoxId::TotalE, "0"},
+        {BoxId::EdE, "0"},
+        {BoxId::DE, "0"},
+        {BoxId::EJ, "0"},
         {BoxId::EeV, "0"},
     };
     EXPECT_EQ(window.Box(BoxId::Name)->text(), kIronName) << how;

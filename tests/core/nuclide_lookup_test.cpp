@@ -32,13 +32,14 @@ struct OneMatch {
 };
 
 constexpr OneMatch kFirstMatches[] = {
-    {"Fe-56", "Fe-56", true},   {"fe56", "Fe-56", true},     {"56Fe", "Fe-56", true},
-    {"56 fe", "Fe-56", true},   {"FE - 56", "Fe-56", true},  {"iron-56", "Fe-56", true},
-    {"Iron 56", "Fe-56", true}, {"56iron", "Fe-56", true},   {"铁-56", "Fe-56", true},
-    {"铁56", "Fe-56", true},    {"铁 56", "Fe-56", true},    {"56铁", "Fe-56", true},
-    {"fe－56", "Fe-56", true},  {"og295", "Og-295", true},   {"中子", "n-1", true},
-    {"neutron", "n-1", true},   {"fe-5", "Fe-50", false},    {"u-238", "U-238", true},
-    {"c12", "C-12", true},      {"铁-56 Fe-56", "Fe-56", true}, {"铁-56 Fe", "Fe-56", true},      {"h", "H-1", false},         {"He", "He-3", false},
+    {"Fe-56", "Fe-56", true},   {"fe56", "Fe-56", true},        {"56Fe", "Fe-56", true},
+    {"56 fe", "Fe-56", true},   {"FE - 56", "Fe-56", true},     {"iron-56", "Fe-56", true},
+    {"Iron 56", "Fe-56", true}, {"56iron", "Fe-56", true},      {"铁-56", "Fe-56", true},
+    {"铁56", "Fe-56", true},    {"铁 56", "Fe-56", true},       {"56铁", "Fe-56", true},
+    {"fe－56", "Fe-56", true},  {"og295", "Og-295", true},      {"中子", "n-1", true},
+    {"neutron", "n-1", true},   {"fe-5", "Fe-50", false},       {"u-238", "U-238", true},
+    {"c12", "C-12", true},      {"铁-56 Fe-56", "Fe-56", true}, {"铁-56 Fe", "Fe-56", true},
+    {"h", "H-1", false},        {"He", "He-3", false},
 };
 
 TEST(NuclideLookup, FindsTheNamedNuclideFirst) {
@@ -54,8 +55,8 @@ TEST(NuclideLookup, FindsTheNamedNuclideFirst) {
 
 TEST(NuclideLookup, TheStartOfAMassNumberListsItsIsotopes) {
     const std::vector<std::string> found = Found("fe-5");
-    EXPECT_EQ(found, (std::vector<std::string>{"Fe-50", "Fe-51", "Fe-52", "Fe-53", "Fe-54",
-                                               "Fe-55", "Fe-56", "Fe-57", "Fe-58", "Fe-59"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"Fe-50", "Fe-51", "Fe-52", "Fe-53", "Fe-54", "Fe-55",
+                                               "Fe-56", "Fe-57", "Fe-58", "Fe-59"}));
 }
 
 // "fe" is iron's symbol and the start of "fermium": iron comes first.
@@ -89,12 +90,13 @@ TEST(NuclideLookup, AMassNumberAloneListsItsIsobars) {
 }
 
 TEST(NuclideLookup, NothingOrNonsenseFindsNothing) {
-    for (const char* typed : {"", " ", " - ", "xyz", "fe-560", "56-57", "铁铁", "%s%n", "\xff\xfe",
-                              "iron-56-"}) {
-        if (std::string(typed) == "iron-56-")
-            continue; // a trailing hyphen is ignored like any other
+    for (const char* typed :
+         {"", " ", " - ", "xyz", "fe-560", "56-57", "铁铁", "%s%n", "\xff\xfe", "\xe9\x93"}) {
         EXPECT_TRUE(FindNuclides(typed).empty()) << typed;
     }
+}
+
+TEST(NuclideLookup, ATrailingHyphenIsIgnoredLikeAnyOther) {
     EXPECT_EQ(Found("iron-56-"), std::vector<std::string>{"Fe-56"});
 }
 
