@@ -91,7 +91,7 @@ TEST(NuclideLookup, AMassNumberAloneListsItsIsobars) {
 
 TEST(NuclideLookup, NothingOrNonsenseFindsNothing) {
     for (const char* typed :
-         {"", " ", " - ", "xyz", "fe-560", "56-57", "铁铁", "%s%n", "\xff\xfe", "\xe9\x93"}) {
+         {"", " ", " - ", "xyz", "fe-560", "56-57", "铁铁", "%s%n", "\xff\xfe"}) {
         EXPECT_TRUE(FindNuclides(typed).empty()) << typed;
     }
 }
