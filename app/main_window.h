@@ -138,7 +138,8 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
-    QString usualNotice_; // the status bar's own notice, shown otherwise
+    bool showingFigures_ = false; // in the status bar, instead of its own notice
+    QString usualNotice_;
 };
 
 } // namespace nuklidor

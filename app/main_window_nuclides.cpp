@@ -14,7 +14,6 @@ namespace nuklidor {
 
 // The completer is made at the first keystroke, so start-up pays nothing.
 void TFrmMain::ConnectNameBox() {
-    usualNotice_ = StatusPanel2->text();
     LabelledBox* name = Box(BoxId::Name);
     connect(name, &QLineEdit::textEdited, this, &TFrmMain::EditNameTextEdited);
     connect(name, &QLineEdit::textChanged, this, &TFrmMain::ShowNuclideNotice);
@@ -42,12 +41,20 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
     ShowNuclideNotice();
 }
 
-// The figures stay while the name box holds the chosen nuclide's name.
+// The figures stay while the name box holds the chosen nuclide's name. The
+// panel's own notice is kept aside while they are shown and put back after.
 void TFrmMain::ShowNuclideNotice() {
     const bool chosen = chosenNuclide_ >= 0 && Box(BoxId::Name)->text() == chosenName_;
-    StatusPanel2->setText(chosen ? QString::fromUtf8(NuclideFiguresText(
-                                       Nuclides()[static_cast<std::size_t>(chosenNuclide_)]))
-                                 : usualNotice_);
+    if (chosen) {
+        if (!showingFigures_)
+            usualNotice_ = StatusPanel2->text();
+        showingFigures_ = true;
+        StatusPanel2->setText(QString::fromUtf8(
+            NuclideFiguresText(Nuclides()[static_cast<std::size_t>(chosenNuclide_)])));
+    } else if (showingFigures_) {
+        showingFigures_ = false;
+        StatusPanel2->setText(usualNotice_);
+    }
 }
 
 } // namespace nuklidor

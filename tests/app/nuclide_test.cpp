@@ -202,6 +202,18 @@ TEST_F(NuclideWindowTest, TheFiguresStayOnlyWhileTheNameIsTheChosenOne) {
     EXPECT_EQ(Notice(), kIronFigures);
 }
 
+TEST_F(NuclideWindowTest, AnotherChoiceReplacesTheFiguresAndTheNoticeComesBack) {
+    TypeName(QStringLiteral("Fe-56"));
+    ChooseWithKeys(0);
+    TypeName(QStringLiteral("He-4"));
+    ChooseWithKeys(0);
+    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("氦-4 He-4"));
+    EXPECT_EQ(Notice(), QStringLiteral("AME2020 He-4: 每核子结合能B/A 7073.9156 keV, 结合能B "
+                                       "28.2956624 MeV, 原子质量mass 4.00260325413(16) u"));
+    Type(BoxId::Name, QStringLiteral("铁-56 Fe-56")); // the earlier choice's name
+    EXPECT_EQ(Notice(), usualNotice);
+}
+
 TEST_F(NuclideWindowTest, EstimatedMassesAreMarkedInTheList) {
     TypeName(QStringLiteral("Li-3"));
     ASSERT_EQ(Rows().size(), 1);
