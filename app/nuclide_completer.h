@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nuclide_elements.h"
+
 #include <QAbstractListModel>
 #include <QObject>
 
@@ -20,7 +22,8 @@ class NuclideListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void SetRows(std::vector<std::uint16_t> rows, const std::array<bool, 119>* chineseDrawable);
+    void SetRows(std::vector<std::uint16_t> rows,
+                 const std::array<bool, kElementCount>* chineseDrawable);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -28,7 +31,7 @@ public:
 
 private:
     std::vector<std::uint16_t> rows_;
-    const std::array<bool, 119>* chineseDrawable_ = nullptr;
+    const std::array<bool, kElementCount>* chineseDrawable_ = nullptr;
 };
 
 // Offers the nuclides of the mass table as the user types in a line edit,
@@ -55,7 +58,7 @@ private:
     QLineEdit* box_;
     QCompleter* completer_;
     NuclideListModel* model_;
-    std::array<bool, 119> chineseDrawable_{};
+    std::array<bool, kElementCount> chineseDrawable_{};
     bool glyphsChecked_ = false;
 };
 
