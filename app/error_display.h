@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 
 #include <string>
 
@@ -27,7 +28,9 @@ private:
     QString fullText_;
 };
 
-// Shortens a text in its middle so that its box fits on the screen.
-QString ElidedForScreen(const QString& text);
+// The text a message box shows in `font` on a screen whose free area is
+// `available`: the whole text when its box fits, else as much of its start
+// and end, around "…", as fits.
+QString ElidedForScreen(const QString& text, const QFont& font, QSize available);
 
 } // namespace nuklidor

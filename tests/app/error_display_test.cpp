@@ -84,7 +84,7 @@ TEST_F(WindowTest, AHugeTextIsElidedOnScreenButCopiedWhole) {
     const auto box = CaptureMessageBox([&] { Click(window->BtnCalcNMassE); });
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(box->fitsScreen);
-    EXPECT_LT(box->text.size(), 400);
+    EXPECT_LT(box->text.size(), huge.size() / 100);
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("'777")));
     EXPECT_TRUE(box->text.contains(QStringLiteral("…")));
     EXPECT_TRUE(box->text.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
