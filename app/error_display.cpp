@@ -22,13 +22,48 @@ const QString kEllipsis = QStringLiteral("…");
 
 // Room taken around the text: the icon and margins beside it; the title
 // bar, the button row and margins above and below it.
-constexpr int kChromeWidth = 120;
+constexpr int kChromeWidth = 100;
 constexpr int kChromeHeight = 130;
 
 // A box widens up to half the screen before it wraps its text, and never
 // wraps narrower than that: the narrowest lines its text can get.
 int NarrowestLineWidth(QSize available) {
     return std::max(std::min(available.width() / 2, 500) - kChromeWidth, 40);
+}
+
+// The widest a box grows for a long word: 1000 pixels, or the screen's
+// width on a screen no wider than 1024.
+int WidestLineWidth(QSize available) {
+    const int box =
+        available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+    return std::max(box - kChromeWidth, 40);
+}
+
+// A word wider than the widest box would run out of sight: broken into
+// lines of that width, it stays whole on screen.
+QString WithLongWordsBroken(const QString& text, const QFont& font, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList paragraphs;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QString broken;
+        qsizetype from = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const qsizetype end = line.textStart() + line.textLength();
+            if (end < paragraph.size() && !paragraph[end - 1].isSpace() &&
+                !paragraph[end].isSpace()) {
+                broken += paragraph.mid(from, end - from) + u'\n';
+                from = end;
+            }
+        }
+        layout.endLayout();
+        paragraphs << broken + paragraph.mid(from);
+    }
+    return paragraphs.join(u'\n');
 }
 
 // The rows `text` takes when wrapped at `width`, counted no further than
@@ -69,25 +104,34 @@ QString Around(const QString& text, qsizetype head, qsizetype tail) {
 } // namespace
 
 QString ElidedForScreen(const QString& text, const QFont& font, QSize available) {
-    const int width = NarrowestLineWidth(available);
+    const int narrowest = NarrowestLineWidth(available);
+    const int widest = WidestLineWidth(available);
     const QFontMetrics metrics(font);
     const int most = std::max((available.height() - kChromeHeight) / metrics.lineSpacing(), 3);
     // However thin its glyphs, a row holds no more characters than pixels:
     // a longer text never fits, and is never laid out whole.
-    const qsizetype longest = qsizetype{most} * width;
-    if (text.size() <= longest && RowsOf(text, font, width, most) <= most)
-        return text;
-
-    qsizetype fits = 0;
-    qsizetype tooMany = std::min(text.size(), longest) + 1;
-    while (tooMany - fits > 1) {
-        const qsizetype kept = fits + (tooMany - fits) / 2;
-        if (RowsOf(Around(text, kept - kept / 2, kept / 2), font, width, most) <= most)
-            fits = kept;
-        else
-            tooMany = kept;
+    const qsizetype longest = qsizetype{most} * narrowest;
+    const auto shown = [&](const QString& candidate) {
+        return WithLongWordsBroken(candidate, font, widest);
+    };
+    const auto fits = [&](const QString& candidate) {
+        return RowsOf(candidate, font, narrowest, most) <= most;
+    };
+    if (text.size() <= longest) {
+        QString whole = shown(text);
+        if (fits(whole))
+            return whole;
     }
-    return Around(text, fits - fits / 2, fits / 2);
+    qsizetype kept = 0;
+    qsizetype tooMany = std::min(text.size(), longest) + 1;
+    while (tooMany - kept > 1) {
+        const qsizetype trying = kept + (tooMany - kept) / 2;
+        if (fits(shown(Around(text, trying - trying / 2, trying / 2))))
+            kept = trying;
+        else
+            tooMany = trying;
+    }
+    return shown(Around(text, kept - kept / 2, kept / 2));
 }
 
 CopyableMessageBox::CopyableMessageBox(Icon icon, const QString& title, const QString& text,

@@ -30,7 +30,8 @@ private:
 
 // The text a message box shows in `font` on a screen whose free area is
 // `available`: the whole text when its box fits, else as much of its start
-// and end, around "…", as fits.
+// and end, around "…", as fits. A word wider than the widest box is
+// broken into lines.
 QString ElidedForScreen(const QString& text, const QFont& font, QSize available);
 
 } // namespace nuklidor

@@ -285,37 +285,61 @@ def compute_and_report(window):
 
 def read_the_error_box(window):
     A = Atspi()
-    A.EditableText.set_text_contents(box(window, "质子数量PNum"), "abc")
-    press(window.find(A.Role.PUSH_BUTTON, "计算质子的总质量和总能量"))
+    ninety = "9" * 90 + "x"
+    megabyte = "7" * (1 << 20) + "x"
+    cases = [  # (what, typed, shown whole)
+        ("abc", "abc", True),
+        ("a 90-character value", ninety, True),
+        ("a megabyte", megabyte, False),
+    ]
+    for what, typed, whole in cases:
+        message = f"'{typed}' is not a valid floating point value."
+        A.EditableText.set_text_contents(box(window, "质子数量PNum"), typed)
+        press(window.find(A.Role.PUSH_BUTTON, "计算质子的总质量和总能量"))
+        read_one_error_box(window, what, message, whole)
+    A.EditableText.set_text_contents(box(window, "质子数量PNum"), "1")
 
-    def error_box():
-        for child in children(window.app):
-            if child is not None and child.get_role() == A.Role.ALERT:
-                return child
-        return None
 
+def error_box(window):
+    A = Atspi()
+    for child in children(window.app):
+        if child is not None and child.get_role() == A.Role.ALERT:
+            return child
+    return None
+
+
+def read_one_error_box(window, what, message, whole):
+    A = Atspi()
     try:
-        alert = wait_until("the error box", error_box, 15)
+        alert = wait_until("the error box", lambda: error_box(window), 15)
     except StartError:
-        check(False, "an error box appears")
+        check(False, f"{what}: an error box appears")
         return
-    check(alert.get_name() == APPLICATION, f"error box titled {alert.get_name()!r}")
-    message = "'abc' is not a valid floating point value."
-    check(any(n.get_name() == message for n in walk(alert)),
-          f"error box reads {message!r}: {[n.get_name() for n in walk(alert)]}")
+    check(alert.get_name() == APPLICATION, f"{what}: error box titled {alert.get_name()!r}")
+    labels = [n.get_name() for n in walk(alert) if n.get_role() == A.Role.LABEL]
+    if whole:
+        check(message in labels, f"{what}: error box reads {message!r}: {labels}")
+    else:
+        # Compared without line breaks: a word too wide for the box is broken.
+        head, tail = message[:20], message[-60:]
+        shown = [t.replace("\n", "") for t in labels]
+        check(any(t.startswith(head) and "…" in t and t.endswith(tail) for t in shown),
+              f"{what}: error box shows the start and end of the message")
+        extents = A.Component.get_extents(alert, A.CoordType.SCREEN)
+        check(0 < extents.height <= 1000 and 0 < extents.width <= 1600,
+              f"{what}: error box {extents.width}x{extents.height} fits the 1600x1000 screen")
     ok = window.find(A.Role.PUSH_BUTTON, "OK", within=alert)
-    if not check(ok is not None, "error box has an OK button"):
+    if not check(ok is not None, f"{what}: error box has an OK button"):
         return
     try:
         wait_until("OK focused", lambda: has_state(ok, A.StateType.FOCUSED), 10)
     except StartError:
-        check(False, "the error box's OK button has the focus")
+        check(False, f"{what}: the error box's OK button has the focus")
     press(ok)
     try:
-        wait_until("the error box to close", lambda: error_box() is None, 10)
+        wait_until("the error box to close", lambda: error_box(window) is None, 10)
     except StartError:
-        check(False, "OK closes the error box")
-    A.EditableText.set_text_contents(box(window, "质子数量PNum"), "1")
+        check(False, f"{what}: OK closes the error box")
 
 
 def press_with_the_keyboard(window, session):

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -191,16 +194,28 @@ TEST(ErrorBoxText, IsCutOnlyWhenItWouldNotFitTheScreen) {
             EXPECT_EQ(shown, c.text) << c.what;
             continue;
         }
-        const qsizetype cut = shown.indexOf(QStringLiteral("…"));
+        // Compared without line breaks: a word too wide for any box is broken.
+        const QString unbroken = QString(shown).remove(u'\n');
+        const QString text = QString(c.text).remove(u'\n');
+        const qsizetype cut = unbroken.indexOf(QStringLiteral("…"));
         ASSERT_GE(cut, 0) << c.what;
-        EXPECT_TRUE(c.text.startsWith(shown.left(cut))) << c.what;
-        EXPECT_TRUE(c.text.endsWith(shown.mid(cut + 1))) << c.what;
+        EXPECT_TRUE(text.startsWith(unbroken.left(cut))) << c.what;
+        EXPECT_TRUE(text.endsWith(unbroken.mid(cut + 1))) << c.what;
         EXPECT_LT(shown.size(), c.text.size()) << c.what;
+        // No line wider than the widest box's text: nothing runs out of sight.
+        const int widest = std::min(c.screen.width(), 1000) - 60;
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), widest) << c.what;
     }
     // More room shows more; the fixed 120 characters of old are exceeded.
     const qsizetype small = ElidedForScreen(megabyte, font, {800, 600}).size();
     const qsizetype wide = ElidedForScreen(megabyte, font, {1920, 1050}).size();
     EXPECT_GT(small, 500);
+    // Whole, but on lines that fit: a 400-character word on a small screen.
+    const QString word = Rejected(QString(400, u'5'));
+    const QString broken = ElidedForScreen(word, font, {800, 600});
+    EXPECT_EQ(QString(broken).remove(u'\n'), word);
+    EXPECT_GT(broken.count(u'\n'), 1);
     EXPECT_GT(wide, small);
     EXPECT_GT(ElidedForScreen(manyLines.join(u'\n'), font, {1920, 2100}).count(u'\n'),
               ElidedForScreen(manyLines.join(u'\n'), font, {800, 600}).count(u'\n'));
@@ -237,6 +252,38 @@ TEST_F(WindowTest, TheErrorBoxShowsANinetyCharacterValueWholeAndFitsWithAMegabyt
     EXPECT_TRUE(box->fitsScreen);
     EXPECT_TRUE(box->text.contains(QStringLiteral("…")));
     EXPECT_TRUE(box->copied.contains(Rejected(huge)));
+}
+
+TEST_F(WindowTest, TheErrorBoxHasRoomForEveryLineItShows) {
+    const QString cases[] = {
+        QString(1 << 20, u'7') + QStringLiteral("x"), // one megabyte word
+        QString(300, u'8'),                           // a word wider than the box
+        QStringLiteral("1 2 ").repeated(50000),       // many short words
+    };
+    for (const QString& typed : cases) {
+        Type(BoxId::PerP, typed);
+        qreal needed = 0;
+        int labelHeight = 0;
+        WithModal([&] { Click(window->BtnCalcPMassE); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      const auto* label =
+                          box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                      // The height the text takes, wrapped at the label's width.
+                      QTextDocument document;
+                      document.setDocumentMargin(0);
+                      document.setDefaultFont(label->font());
+                      QTextOption option;
+                      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                      document.setDefaultTextOption(option);
+                      document.setPlainText(box->text());
+                      document.setTextWidth(label->width());
+                      needed = document.size().height();
+                      labelHeight = label->height();
+                      box->accept();
+                  });
+        EXPECT_LE(needed, labelHeight + 2) << typed.left(10).toStdString();
+    }
 }
 
 } // namespace

@@ -654,7 +654,14 @@ bool FitsUnshortened(const QString& text) {
     return true;
 }
 
-bool ShownWholeOrShortenedToFit(const QString& shown, const QString& text) {
+// A word too wide for any box is broken into lines: compared without them.
+QString WithoutLineBreaks(QString text) {
+    return text.remove(u'\n');
+}
+
+bool ShownWholeOrShortenedToFit(const QString& shownText, const QString& wholeText) {
+    const QString shown = WithoutLineBreaks(shownText);
+    const QString text = WithoutLineBreaks(wholeText);
     if (shown == text)
         return true;
     const qsizetype cut = shown.indexOf(QStringLiteral("…"));
@@ -677,7 +684,7 @@ bool ShownWholeOrShortenedToFit(const QString& shown, const QString& text) {
     if (box.fullText != expected)
         return ::testing::AssertionFailure() << "full text " << Quoted(box.fullText.toStdString())
                                              << ", expected " << Quoted(expected.toStdString());
-    if (FitsUnshortened(expected) ? box.text != expected
+    if (FitsUnshortened(expected) ? WithoutLineBreaks(box.text) != WithoutLineBreaks(expected)
                                   : !ShownWholeOrShortenedToFit(box.text, expected))
         return ::testing::AssertionFailure() << "shown text " << Quoted(box.text.toStdString())
                                              << " for " << Quoted(expected.toStdString());
