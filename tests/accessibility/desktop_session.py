@@ -69,7 +69,8 @@ class DesktopSession:
 
     def _start_accessibility_bus(self):
         # Started without the display, so that the bus address is not
-        # published on the display's root window (see _start_program).
+        # published on the display's root window either: the program finds
+        # the bus through the session bus alone (see _start_program).
         launcher_env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
         self._start("at-spi-bus-launcher",
                     ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -114,8 +115,8 @@ class DesktopSession:
         wait_until("the window manager", lambda: os.path.exists(marker))
 
     def _start_program(self):
-        # Qt 6.4 misses its own switch-on when it finds the bus address in
-        # the environment or on the display: it must ask the session bus.
+        # Qt 6.4 connects to a bus address found in the environment but
+        # never switches its bridge on: the program must ask the session bus.
         env = {k: v for k, v in self.env.items() if k != "AT_SPI_BUS_ADDRESS"}
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
