@@ -84,6 +84,8 @@ def main(program):
         run_checks(session)
     except StartError as error:
         failures.append(f"set-up: {error}")
+    except Exception as error:  # an AT-SPI call that failed or timed out
+        failures.append(f"stopped: {error!r}")
     finally:
         session.stop()
         log = session.program_log()
@@ -165,6 +167,9 @@ class Window:
 def run_checks(session):
     A = Atspi()
     A.init()
+    # Calls wait up to two minutes for the program (a megabyte goes into a
+    # box; a sanitized build is slow).
+    A.set_timeout(120000, 120000)
     desktop = A.get_desktop(0)
 
     def application():
@@ -245,7 +250,7 @@ def choose_language(window, entry):
         press(item)
         wanted = BOXES[0][0] if entry.startswith("中文") else BOXES[0][1]
         try:
-            wait_until(f"labels after {entry}", lambda: window.find(A.Role.TEXT, wanted), 10)
+            wait_until(f"labels after {entry}", lambda: window.find(A.Role.TEXT, wanted), 30)
         except StartError:
             check(False, f"{entry!r} relabels the boxes")
 
@@ -258,7 +263,7 @@ def box(window, caption):
     return node
 
 
-def wait_for_text(node, predicate, what, timeout=10):
+def wait_for_text(node, predicate, what, timeout=30):
     try:
         return wait_until(what, lambda: predicate(text_of(node)), timeout)
     except StartError:
@@ -311,7 +316,7 @@ def error_box(window):
 def read_one_error_box(window, what, message, whole):
     A = Atspi()
     try:
-        alert = wait_until("the error box", lambda: error_box(window), 15)
+        alert = wait_until("the error box", lambda: error_box(window), 30)
     except StartError:
         check(False, f"{what}: an error box appears")
         return
@@ -332,12 +337,12 @@ def read_one_error_box(window, what, message, whole):
     if not check(ok is not None, f"{what}: error box has an OK button"):
         return
     try:
-        wait_until("OK focused", lambda: has_state(ok, A.StateType.FOCUSED), 10)
+        wait_until("OK focused", lambda: has_state(ok, A.StateType.FOCUSED), 30)
     except StartError:
         check(False, f"{what}: the error box's OK button has the focus")
     press(ok)
     try:
-        wait_until("the error box to close", lambda: error_box(window) is None, 10)
+        wait_until("the error box to close", lambda: error_box(window) is None, 30)
     except StartError:
         check(False, f"{what}: OK closes the error box")
 
@@ -346,7 +351,7 @@ def press_with_the_keyboard(window, session):
     A = Atspi()
     frame = window.frame()
     try:
-        wait_until("the window active again", lambda: has_state(frame, A.StateType.ACTIVE), 10)
+        wait_until("the window active again", lambda: has_state(frame, A.StateType.ACTIVE), 30)
     except StartError:
         check(False, "the main window is active again after the error box")
     cases = [  # (button, key, effect on a box or the print area)
@@ -359,7 +364,7 @@ def press_with_the_keyboard(window, session):
         button = window.find(A.Role.PUSH_BUTTON, name)
         A.Component.grab_focus(button)
         try:
-            wait_until(f"{name} focused", lambda: has_state(button, A.StateType.FOCUSED), 10)
+            wait_until(f"{name} focused", lambda: has_state(button, A.StateType.FOCUSED), 30)
         except StartError:
             check(False, f"{name!r} takes the focus")
             continue
@@ -367,7 +372,7 @@ def press_with_the_keyboard(window, session):
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=session.env,
                        check=True, timeout=30)
         try:
-            wait_until(what, effect, 10)
+            wait_until(what, effect, 30)
         except StartError:
             check(False, f"{what} presses the focused button")
     # Return in a box presses nothing.

@@ -33,6 +33,12 @@ export HOME=$runtime
 export XDG_CONFIG_HOME=$runtime/config XDG_CACHE_HOME=$runtime/cache XDG_DATA_HOME=$runtime/data
 export GSETTINGS_BACKEND=memory
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# In a sanitized build: the X keyboard library copies strings of the X
+# server's replies, which are not NUL-terminated, with strndup; strict
+# string checks report that as an overflow in the library, not the program.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
 
 # Debian's own interpreter: the one its GObject bindings are built for.
 status=0
