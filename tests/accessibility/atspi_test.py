@@ -184,6 +184,7 @@ def run_checks(session):
     wait_until("the main window", window.frame, timeout=30)
     wait_until("the box labels", lambda: window.find(A.Role.TEXT, BOXES[0][0]), timeout=30)
 
+    type_over_the_name_at_start(window, session)
     check_every_control(window, chinese=True)
     check_nothing_unnamed(window)
     choose_language(window, "英文界面English")
@@ -196,6 +197,23 @@ def run_checks(session):
     read_the_error_box(window)
     press_with_the_keyboard(window, session)
     leave(window, session)
+
+
+def type_over_the_name_at_start(window, session):
+    """At start the name box has the focus and its text selected."""
+    A = Atspi()
+    name = box(window, BOXES[0][0])
+    try:
+        wait_until("the name box focused", lambda: has_state(name, A.StateType.FOCUSED), 30)
+    except StartError:
+        check(False, "the name box has the focus at start")
+        return
+    selection = A.Text.get_selection(name, 0) if A.Text.get_n_selections(name) else None
+    check(selection is not None and (selection.start_offset, selection.end_offset) == (0, 5),
+          "the name's five characters are selected at start")
+    subprocess.run(["xdotool", "type", "--delay", "50", "H2"], env=session.env, check=True,
+                   timeout=30)
+    wait_for_text(name, lambda t: t == "H2", "typing H2 at start replaces the name")
 
 
 def check_every_control(window, chinese):
