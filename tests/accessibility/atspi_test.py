@@ -196,6 +196,7 @@ def run_checks(session):
     compute_and_report(window)
     read_the_error_box(window)
     press_with_the_keyboard(window, session)
+    open_the_language_menu(window, session)
     leave(window, session)
 
 
@@ -400,6 +401,21 @@ def press_with_the_keyboard(window, session):
     subprocess.run(["xdotool", "key", "Return"], env=session.env, check=True, timeout=30)
     time.sleep(0.5)
     check(text_of(box(window, "质子数量PNum")) == "7", "Return in a box runs no command")
+
+
+def open_the_language_menu(window, session):
+    """Opened with its accelerator, the menu marks the current language."""
+    A = Atspi()
+    chinese = window.find(A.Role.MENU_ITEM, "中文界面Chinese")
+    english = window.find(A.Role.MENU_ITEM, "英文界面English")
+    subprocess.run(["xdotool", "key", "alt+s"], env=session.env, check=True, timeout=30)
+    try:
+        wait_until("the marks set", lambda: has_state(chinese, A.StateType.CHECKED), 30)
+    except StartError:
+        check(False, "opening the setup menu marks Chinese")
+    check(not has_state(english, A.StateType.CHECKED), "English is not marked")
+    check(english.get_role() != A.Role.RADIO_MENU_ITEM, "English is not a radio entry")
+    subprocess.run(["xdotool", "key", "Escape"], env=session.env, check=True, timeout=30)
 
 
 def leave(window, session):
