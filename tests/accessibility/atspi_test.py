@@ -1,8 +1,8 @@
-"""Drives the real window the way a screen reader does, over AT-SPI alone
-(and the keyboard for one step): every control found by role and by the
-name a user sees, in both languages; the binding energy computed and
-reported; the error box read and closed; a focused button pressed with
-Return and keypad Enter.
+"""Drives the real window the way a screen reader does, over AT-SPI alone,
+and with the keyboard: every control found by role and by the name a user
+sees, in both languages; the binding energy computed and reported; error
+boxes read and closed; typing over the name at start; focused buttons
+pressed with Return and keypad Enter; the language menu's marks.
 
     atspi_test.py <program>   (run by run_atspi_test.sh)
 """
@@ -16,8 +16,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, StartError, wait_until  # noqa: E402
 
-# What a user sees, as the program shows it: (name box label) per box, in
-# Chinese and English; the eleven buttons; the fixed texts.
+# What a user sees, as the program shows it: each box's caption and the six
+# language-dependent button captions in Chinese and English; the fixed texts.
 BOXES = [  # (Chinese, English)
     ("原子名称Name", "Atom Name Name"),
     ("质子数量PNum", "Proton Count PNum"),
@@ -84,8 +84,10 @@ def main(program):
         run_checks(session)
     except StartError as error:
         failures.append(f"set-up: {error}")
+        print("FAIL:", failures[-1])
     except Exception as error:  # an AT-SPI call that failed or timed out
         failures.append(f"stopped: {error!r}")
+        print("FAIL:", failures[-1])
     finally:
         session.stop()
         log = session.program_log()
