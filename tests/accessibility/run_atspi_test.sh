@@ -19,7 +19,7 @@ sweep() {
         pid=${entry#/proc/}
         pid=${pid%/environ}
         [[ $pid == "$$" ]] && continue
-        if grep -qzx "XDG_RUNTIME_DIR=$runtime" "$entry" 2>/dev/null; then
+        if grep -qzxF "XDG_RUNTIME_DIR=$runtime" "$entry" 2>/dev/null; then
             kill -KILL "$pid" 2>/dev/null || true
         fi
     done
