@@ -100,7 +100,7 @@ def main(program):
     return 0
 
 
-# -- AT-SPI helpers ---------------------------------------------------------
+# -- reading and driving over AT-SPI ------------------------------------------
 
 def Atspi():
     import gi
