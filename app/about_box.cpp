@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "product_notice.h"
 #include "screen_placement.h"
 #include "window_font.h"
 
@@ -40,8 +41,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setScaledContents(true);
     ProductName = AddLabel("ProductName", QStringLiteral("Nuklidor核能星盘"), {64, 16, 181, 13});
     Version = AddLabel("Version", QStringLiteral("版本号Version：2022"), {64, 40, 201, 13});
-    AddLabel("Notice1", QStringLiteral("作者：Nuklidor 开发组"), {8, 72, 216, 12});
-    AddLabel("Notice2", QStringLiteral("Author: the Nuklidor developers"), {8, 96, 240, 12});
+    AddLabel("Notice1", AuthorChinese(), {8, 72, 216, 12});
+    AddLabel("Notice2", AuthorEnglish(), {8, 96, 240, 12});
     AddLabel("Notice3", QStringLiteral("本软件可免费复制和分发，但不得修改或用于出售。"),
              {8, 120, 257, 33}, true);
     AddLabel("Notice4",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 
 #include <string>
 
@@ -27,7 +28,10 @@ private:
     QString fullText_;
 };
 
-// Shortens a text in its middle so that its box fits on the screen.
-QString ElidedForScreen(const QString& text);
+// The text a message box shows in `font` on a screen whose free area is
+// `available`: the whole text when its box fits, else as much of its start
+// and end, around "…", as fits. A word wider than the widest box is
+// broken into lines.
+QString ElidedForScreen(const QString& text, const QFont& font, QSize available);
 
 } // namespace nuklidor

@@ -178,12 +178,16 @@ void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!shownBefore_) {
+    const bool first = !shownBefore_;
+    if (first) {
         shownBefore_ = true;
         CentreOnScreen(*this);
         Box(BoxId::Name)->setFocus(Qt::OtherFocusReason);
     }
     Run(&TFrmMain::FormShow);
+    // Typing replaces the name, as after every later focus by Tab.
+    if (first)
+        Box(BoxId::Name)->selectAll();
 }
 
 // The user's decimal separator, read again when the locale changes.

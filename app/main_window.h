@@ -139,7 +139,6 @@ private:
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
     bool showingFigures_ = false; // in the status bar, instead of its own notice
-    QString usualNotice_;
 };
 
 } // namespace nuklidor

@@ -1,7 +1,10 @@
 // The window's controls, built in code at the product's positions (96 DPI).
+#include "check_mark_style.h"
 #include "labelled_box.h"
 #include "main_window.h"
 #include "print_area.h"
+#include "product_notice.h"
+#include "push_button.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,10 +61,9 @@ LabelledBox* TFrmMain::CreateBox(BoxId box, QWidget* parent, int left, int top, 
 
 QPushButton* TFrmMain::CreateButton(const char* name, QWidget* parent, QRect geometry,
                                     void (TFrmMain::*handler)()) {
-    auto* button = new QPushButton(parent);
+    auto* button = new PushButton(parent);
     button->setObjectName(Text(name));
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, handler] { Run(handler); });
     return button;
 }
@@ -91,6 +93,7 @@ void TFrmMain::CreateMenus() {
                                  &TFrmMain::MnuEnglishClick);
     MnuChinese->setCheckable(true);
     MnuEnglish->setCheckable(true);
+    MnuSetup->setStyle(new CheckMarkStyle(MnuSetup));
 
     MnuHelp = bar->addMenu(Text("帮助&Help"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -128,6 +131,8 @@ void TFrmMain::CreateConverterGroup() {
     GroupBox3 = new QGroupBox(Text("能量与电子伏特换算E(J) To E(eV)"), GroupBox1);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(8, 496, 745, 105);
+    // A group inside another would otherwise be named after the outer title.
+    GroupBox3->setAccessibleName(GroupBox3->title());
     for (const BoxPlace& place : kConverterBoxes)
         CreateBox(place.box, GroupBox3, place.left, place.top, place.width);
     BtnEJ2Eev = CreateButton("BtnEJ2Eev", GroupBox3, {200, 48, 137, kButtonHeight},
@@ -170,8 +175,7 @@ void TFrmMain::CreateStatusBar() {
     StatusPanel1 = new QLabel(Text("就绪"), bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(150);
-    StatusPanel2 = new QLabel(
-        Text("Nuklidor核能星盘：原子质量与能量计算 Mass and energy balance of one atom"), bar);
+    StatusPanel2 = new QLabel(UsualNotice(), bar);
     StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
     StatusPanel2->setMinimumWidth(50);
     bar->addWidget(StatusPanel1);

@@ -6,6 +6,7 @@
 #include "nuclide_completer.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
+#include "product_notice.h"
 
 #include <QCompleter>
 #include <QLabel>
@@ -41,19 +42,17 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
     ShowNuclideNotice();
 }
 
-// The figures stay while the name box holds the chosen nuclide's name. The
-// panel's own notice is kept aside while they are shown and put back after.
+// The figures stay while the name box holds the chosen nuclide's name; the
+// usual notice returns as soon as it holds anything else.
 void TFrmMain::ShowNuclideNotice() {
     const bool chosen = chosenNuclide_ >= 0 && Box(BoxId::Name)->text() == chosenName_;
     if (chosen) {
-        if (!showingFigures_)
-            usualNotice_ = StatusPanel2->text();
         showingFigures_ = true;
         StatusPanel2->setText(QString::fromUtf8(
             NuclideFiguresText(Nuclides()[static_cast<std::size_t>(chosenNuclide_)])));
     } else if (showingFigures_) {
         showingFigures_ = false;
-        StatusPanel2->setText(usualNotice_);
+        StatusPanel2->setText(UsualNotice());
     }
 }
 

@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     fp-utils python3-chm
     desktop-file-utils appstream
+    xvfb openbox xdotool dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -84,10 +84,11 @@ TEST_F(WindowTest, AHugeTextIsElidedOnScreenButCopiedWhole) {
     const auto box = CaptureMessageBox([&] { Click(window->BtnCalcNMassE); });
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(box->fitsScreen);
-    EXPECT_LT(box->text.size(), 400);
-    EXPECT_TRUE(box->text.startsWith(QStringLiteral("'777")));
-    EXPECT_TRUE(box->text.contains(QStringLiteral("…")));
-    EXPECT_TRUE(box->text.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
+    EXPECT_LT(box->text.size(), huge.size() / 100);
+    const QString shown = QString(box->text).remove(u'\n'); // the long word is broken
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("'777")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("…")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
     EXPECT_TRUE(box->copied.contains(huge + QStringLiteral("x' is not a valid")));
 }
 

@@ -638,30 +638,35 @@ std::string Exact(double value) {
     return ::testing::AssertionSuccess();
 }
 
-// The error display shortens only what would not fit: more than 24 lines
-// or a line longer than 120 characters. Shortened, it keeps at most 24
-// lines and an ellipsis line, each at most 120 characters and an ellipsis.
-constexpr qsizetype kMaxShownLines = 24;
-constexpr qsizetype kMaxShownLineLength = 120;
+// The error display shortens only what would not fit the screen: a few
+// lines of ordinary length are always shown whole. Shortened, it shows the
+// text's start and end around an ellipsis, and less than the whole.
+constexpr qsizetype kSurelyShownLines = 4;
+constexpr qsizetype kSurelyShownLineLength = 120;
 
 bool FitsUnshortened(const QString& text) {
     const QStringList lines = text.split(u'\n');
-    if (lines.size() > kMaxShownLines)
+    if (lines.size() > kSurelyShownLines)
         return false;
     for (const QString& line : lines)
-        if (line.size() > kMaxShownLineLength)
+        if (line.size() > kSurelyShownLineLength)
             return false;
     return true;
 }
 
-bool ShortenedToFit(const QString& text) {
-    const QStringList lines = text.split(u'\n');
-    if (lines.size() > kMaxShownLines + 1 || !text.contains(QStringLiteral("…")))
-        return false;
-    for (const QString& line : lines)
-        if (line.size() > kMaxShownLineLength + 1)
-            return false;
-    return true;
+// A word too wide for any box is broken into lines: compared without them.
+QString WithoutLineBreaks(QString text) {
+    return text.remove(u'\n');
+}
+
+bool ShownWholeOrShortenedToFit(const QString& shownText, const QString& wholeText) {
+    const QString shown = WithoutLineBreaks(shownText);
+    const QString text = WithoutLineBreaks(wholeText);
+    if (shown == text)
+        return true;
+    const qsizetype cut = shown.indexOf(QStringLiteral("…"));
+    return cut >= 0 && shown.size() < text.size() && text.startsWith(shown.left(cut)) &&
+           text.endsWith(shown.mid(cut + 1));
 }
 
 ::testing::AssertionResult ShownAsError(const ShownBox& box, const std::string& message) {
@@ -679,7 +684,8 @@ bool ShortenedToFit(const QString& text) {
     if (box.fullText != expected)
         return ::testing::AssertionFailure() << "full text " << Quoted(box.fullText.toStdString())
                                              << ", expected " << Quoted(expected.toStdString());
-    if (FitsUnshortened(expected) ? box.text != expected : !ShortenedToFit(box.text))
+    if (FitsUnshortened(expected) ? WithoutLineBreaks(box.text) != WithoutLineBreaks(expected)
+                                  : !ShownWholeOrShortenedToFit(box.text, expected))
         return ::testing::AssertionFailure() << "shown text " << Quoted(box.text.toStdString())
                                              << " for " << Quoted(expected.toStdString());
     if (box.copiedTaken && !box.copied.contains(expected))
