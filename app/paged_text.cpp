@@ -50,6 +50,30 @@ void CheckLayoutHeight(const QTextDocument& portion) {
         RaiseTooLong();
 }
 
+// The last page, after the first, that starts with the start of a line and
+// with nothing before it reaching into the page; the line's position goes
+// to `line`. 0 when there is none. (A line may overhang a page end by a
+// little rather than move to the next page.)
+int LastCleanPageStart(const QTextDocument& portion, double pageHeight, int* line) {
+    for (QTextBlock block = portion.lastBlock(); block != portion.firstBlock();
+         block = block.previous()) {
+        const QTextLayout* layout = block.layout();
+        const QTextLayout* before = block.previous().layout();
+        if (layout->lineCount() == 0 || before->lineCount() == 0)
+            continue;
+        const double top = LineTop(*layout, 0);
+        const int page = static_cast<int>(std::floor(top / pageHeight + 0.5));
+        const int last = before->lineCount() - 1;
+        const double endBefore = LineTop(*before, last) + before->lineAt(last).height();
+        const double pageTop = page * pageHeight;
+        if (page > 0 && std::abs(top - pageTop) < 1 && endBefore <= pageTop + 1) {
+            *line = block.position();
+            return page;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 PagedText::PagedText(QString text, const QFont& font, const QTextOption& option,
@@ -72,10 +96,10 @@ bool PagedText::NextPage() {
 
 // Lays out the lines from next_ on and decides how many of their pages to
 // paint: all of them at the end of the text, else those before the last
-// page that starts with the start of a line. The next portion begins with
-// that line at the top of its first page, where one layout of the whole
-// text would have put it. A portion with no such page is taken again with
-// more lines.
+// page that starts cleanly with the start of a line. The next portion
+// begins with that line at the top of its first page, where one layout of
+// the whole text puts it too. A portion with no such page is taken again
+// with more lines.
 void PagedText::LayOutNextPortion() {
     int lines = kPortionLines;
     qsizetype chars = kPortionChars;
@@ -102,26 +126,18 @@ void PagedText::LayOutNextPortion() {
         portion_->setPlainText(atEnd ? text_.mid(next_) : text_.mid(next_, end - 1 - next_));
         const int pages = portion_->pageCount();
         CheckLayoutHeight(*portion_);
+        int split = 0;
 
         if (atEnd) {
             portionPages_ = pages;
             next_ = text_.size();
             return;
         }
-        for (QTextBlock block = portion_->lastBlock(); block != portion_->firstBlock();
-             block = block.previous()) {
-            const QTextLayout* layout = block.layout();
-            const QTextLayout* before = block.previous().layout();
-            if (layout->lineCount() == 0 || before->lineCount() == 0)
-                continue;
-            const int page = static_cast<int>(std::floor(LineTop(*layout, 0) / page_.height()));
-            const int pageBefore = static_cast<int>(
-                std::floor(LineTop(*before, before->lineCount() - 1) / page_.height()));
-            if (page > pageBefore && page > 0) {
-                portionPages_ = page;
-                next_ += block.position();
-                return;
-            }
+        const int page = LastCleanPageStart(*portion_, page_.height(), &split);
+        if (page > 0) {
+            portionPages_ = page;
+            next_ += split;
+            return;
         }
         lines *= 2;
         chars *= 2;

@@ -125,7 +125,7 @@ public:
     void AddReportRow(int held) {
         FillTo(held);
         double total = 0;
-        const int clicks = held >= 100000 ? 5 : 20;
+        const int clicks = 20;
         for (int i = 0; i < clicks; ++i)
             total += ClickMs(window_->BtnGetResult);
         std::printf("%10d %14.2f %10.1f\n", held, total / clicks, RssMb());
