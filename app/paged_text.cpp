@@ -14,10 +14,10 @@ namespace nuklidor {
 
 namespace {
 
-// A portion starts with this many lines, at most: a few pages, laid out in
-// a small fraction of a second.
-constexpr int kPortionLines = 500;
-constexpr qsizetype kPortionChars = 32 * 1024;
+// A portion starts with this many lines, at most: some three pages, laid
+// out in a few hundredths of a second.
+constexpr int kPortionLines = 200;
+constexpr qsizetype kPortionChars = 16 * 1024;
 
 // Layout positions are fixed-point numbers with 26 bits before the point;
 // a portion stays inside, at any resolution. A single line up to some

@@ -73,6 +73,7 @@ void RenderPages(PagedText& text, QPrinter& printer) {
     if (!painter.begin(&printer))
         RaisePrinterNotValid();
     for (int index = 0; text.NextPage(); ++index) {
+        QCoreApplication::processEvents(); // a new portion may have been laid out
         if (index > 0 && !printer.newPage())
             RaisePrinterNotValid();
         text.PaintPage(painter);
@@ -122,8 +123,12 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
     // not reach this job.
     const QString text = document.toRawText();
     const QTextOption option = document.defaultTextOption();
+    const QFont paperFont = PaperFont(font);
+    // Asking the print server for the paper takes a while; the window goes on.
+    QCoreApplication::processEvents();
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    QCoreApplication::processEvents();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setFullPage(true);
@@ -138,8 +143,7 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
         RaisePrinterNotValid();
     const QString file = folder.filePath(QStringLiteral("job.pdf"));
     printer.setOutputFileName(file);
-    PagedText pages(text, PaperFont(font), option, &printer,
-                    QSizeF(printer.width(), printer.height()));
+    PagedText pages(text, paperFont, option, &printer, QSizeF(printer.width(), printer.height()));
     RenderPages(pages, printer);
     SubmitJob(printerName, file, title);
 }
