@@ -14,10 +14,11 @@ class QTextDocument;
 namespace nuklidor {
 
 // Plain text laid out on pages of one size, a few pages at a time. Each
-// portion of lines is laid out on its own, starting with a line that
-// begins a page, so the pages come out as one layout of the whole text
-// would make them, yet no text is too long to lay out and the first page is
-// ready at once.
+// portion of lines is laid out on its own and starts with a line that one
+// layout of the whole text puts at the top of a page, so the lines wrap and
+// break into pages as there, yet no text is too long to lay out (the
+// layout's positions are fixed-point numbers that run out after some 2,400
+// pages at 1200 dots per inch) and the first page is ready at once.
 class PagedText {
 public:
     // `text` holds lines separated by paragraph separators (U+2029).
