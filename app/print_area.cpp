@@ -53,6 +53,11 @@ PrintArea::PrintArea(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &PrintArea::NoteChange);
 }
 
+// The document outlives this part of the area: it must no longer call back.
+PrintArea::~PrintArea() {
+    disconnect(document(), nullptr, this, nullptr);
+}
+
 // Looking for word boundaries in a line that has none takes time growing
 // with the square of its length: a pasted megabyte would freeze the window
 // for a minute. While a line holds such a word the area wraps anywhere;

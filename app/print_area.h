@@ -11,6 +11,9 @@ class PrintArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit PrintArea(QWidget* parent);
+    ~PrintArea() override;
+    PrintArea(const PrintArea&) = delete;
+    PrintArea& operator=(const PrintArea&) = delete;
 
     // Adds `line` as the area's next line (line breaks may be "\r\n") and
     // leaves the caret after it. Costs the same however much the area holds.
