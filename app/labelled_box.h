@@ -12,6 +12,9 @@ class LabelledBox : public QLineEdit {
     Q_OBJECT
 public:
     LabelledBox(const QString& objectName, QWidget* parent);
+    ~LabelledBox() override;
+    LabelledBox(const LabelledBox&) = delete;
+    LabelledBox& operator=(const LabelledBox&) = delete;
 
     void SetCaption(const QString& caption);
     QString Caption() const;
@@ -20,11 +23,15 @@ public:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PlaceLabel();
+    void UpdateCaretBlink();
 
     QLabel* label_;
+    int savedFlashTime_ = -1; // the caret's blink period while this box holds it steady
 };
 
 } // namespace nuklidor

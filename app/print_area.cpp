@@ -1,19 +1,17 @@
 #include "print_area.h"
 
 #include "print_area_text.h"
+#include "returned_memory.h"
 #include "utf8_text.h"
 
-#include <QMimeData>
+#include <QTextBlock>
+#include <QTextBlockUserData>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace nuklidor {
-
-PrintArea::PrintArea(QWidget* parent) : QPlainTextEdit(parent) {
-    setObjectName(QStringLiteral("Memo"));
-    setTabChangesFocus(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-}
 
 namespace {
 
@@ -30,34 +28,84 @@ bool HasVeryLongWord(QStringView text) {
     return false;
 }
 
+// Marks a line that holds a very long word. The document deletes a line's
+// mark with the line, so the count stays right however lines go away:
+// typed over, merged, cleared or undone.
+class LongWordMark : public QTextBlockUserData {
+public:
+    explicit LongWordMark(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+    ~LongWordMark() override { --*count_; }
+    LongWordMark(const LongWordMark&) = delete;
+    LongWordMark& operator=(const LongWordMark&) = delete;
+
+private:
+    std::shared_ptr<int> count_;
+};
+
 } // namespace
+
+PrintArea::PrintArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(QStringLiteral("Memo"));
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Told of each change before the lines are laid out again.
+    connect(document(), &QTextDocument::contentsChange, this, &PrintArea::NoteChange);
+}
+
+// The document outlives this part of the area: it must no longer call back.
+PrintArea::~PrintArea() {
+    disconnect(document(), nullptr, this, nullptr);
+}
 
 // Looking for word boundaries in a line that has none takes time growing
 // with the square of its length: a pasted megabyte would freeze the window
-// for a minute. Such text is wrapped anywhere instead, until the area is
-// cleared.
-void PrintArea::PrepareFor(QStringView text) {
-    if (wordWrapMode() != QTextOption::WrapAnywhere && HasVeryLongWord(text))
-        setWordWrapMode(QTextOption::WrapAnywhere);
+// for a minute. While a line holds such a word the area wraps anywhere;
+// once none is left it wraps at words again. Only the changed lines are
+// looked at.
+void PrintArea::NoteChange(int position, int removed, int added) {
+    Q_UNUSED(removed);
+    const QTextDocument* doc = document();
+    QTextBlock block = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(std::min(position + added, doc->characterCount() - 1));
+    while (block.isValid()) {
+        const bool marked = block.userData() != nullptr;
+        if (HasVeryLongWord(block.text()) != marked)
+            block.setUserData(marked ? nullptr : new LongWordMark(longWordLines_));
+        if (block == last)
+            break;
+        block = block.next();
+    }
+    const QTextOption::WrapMode mode =
+        *longWordLines_ > 0 ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }
 
 void PrintArea::Clear() {
-    clear();
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    clear(); // the undo history goes with the text
+    NoteChange(0, 0, 0);
+    // The lines' layouts are let go once the events now queued have run.
+    QTimer::singleShot(0, this, &ReturnFreedMemory);
 }
 
-void PrintArea::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText())
-        PrepareFor(source->text());
-    QPlainTextEdit::insertFromMimeData(source);
-}
-
+// Only the end of the area is looked at. A report the program adds is no
+// undo step, and the typing before it can no longer be undone either, as
+// when the area is cleared: Ctrl+Z takes back what the user typed since
+// the last report, never a report, and the area keeps no history of
+// thousands of reports.
 void PrintArea::AddLine(const std::string& line) {
-    const QString added = FromUtf8Exactly(TextToAddAsLine(toPlainText().toStdString(), line));
-    PrepareFor(added);
-    QTextCursor cursor(document());
+    QTextDocument* doc = document();
+    const int count = doc->characterCount(); // the text and one closing separator
+    const bool lastLineEmpty =
+        doc->lastBlock().length() == 1 || doc->characterAt(count - 2) == QChar::LineSeparator;
+    const QString added = FromUtf8Exactly(
+        TextToAddAsLine(lastLineEmpty ? LastLine::Empty : LastLine::NotEmpty, line));
+    QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
+    doc->setUndoRedoEnabled(false); // also forgets the history so far
     cursor.insertText(added);
+    doc->setUndoRedoEnabled(true);
     setTextCursor(cursor);
 }
 

@@ -1,8 +1,8 @@
 #include "print_job.h"
 
 #include "calc_error.h"
+#include "paged_text.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLibrary>
@@ -66,28 +66,17 @@ QFont PaperFont(QFont font) {
     return font;
 }
 
-// Draws the document on the full page, page after page, letting the event
-// loop run between pages.
-void RenderPages(QTextDocument& document, QPrinter& printer) {
+// Lays the text out and draws it on the full page, page after page,
+// letting the event loop run between pages.
+void RenderPages(PagedText& text, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer))
         RaisePrinterNotValid();
-    const QSizeF page(printer.width(), printer.height());
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setDocumentMargin(0);
-    document.setPageSize(page);
-
-    const int pages = document.pageCount();
-    for (int index = 0; index < pages; ++index) {
+    for (int index = 0; text.NextPage(); ++index) {
+        QCoreApplication::processEvents(); // a new portion may have been laid out
         if (index > 0 && !printer.newPage())
             RaisePrinterNotValid();
-        painter.save();
-        painter.translate(0, -index * page.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, index * page.height()), page);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+        text.PaintPage(painter);
         QCoreApplication::processEvents();
     }
     painter.end();
@@ -132,10 +121,14 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
 
     // A snapshot: what is typed or cleared while the job is produced does
     // not reach this job.
-    std::unique_ptr<QTextDocument> snapshot(document.clone());
-    snapshot->setDefaultFont(PaperFont(font));
+    const QString text = document.toRawText();
+    const QTextOption option = document.defaultTextOption();
+    const QFont paperFont = PaperFont(font);
+    // Asking the print server for the paper takes a while; the window goes on.
+    QCoreApplication::processEvents();
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    QCoreApplication::processEvents();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setFullPage(true);
@@ -150,7 +143,8 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
         RaisePrinterNotValid();
     const QString file = folder.filePath(QStringLiteral("job.pdf"));
     printer.setOutputFileName(file);
-    RenderPages(*snapshot, printer);
+    PagedText pages(text, paperFont, option, &printer, QSizeF(printer.width(), printer.height()));
+    RenderPages(pages, printer);
     SubmitJob(printerName, file, title);
 }
 

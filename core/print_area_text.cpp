@@ -19,7 +19,11 @@ std::string WithPlainBreaks(std::string_view text) {
 
 std::string TextToAddAsLine(std::string_view currentText, std::string_view line) {
     const bool lastLineEmpty = currentText.empty() || currentText.back() == '\n';
-    return lastLineEmpty ? WithPlainBreaks(line) + '\n' : '\n' + WithPlainBreaks(line);
+    return TextToAddAsLine(lastLineEmpty ? LastLine::Empty : LastLine::NotEmpty, line);
+}
+
+std::string TextToAddAsLine(LastLine last, std::string_view line) {
+    return last == LastLine::Empty ? WithPlainBreaks(line) + '\n' : '\n' + WithPlainBreaks(line);
 }
 
 } // namespace nuklidor

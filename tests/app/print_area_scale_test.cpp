@@ -1,0 +1,243 @@
+// The print area when it holds much text: where a report goes, how long
+// words are wrapped as lines change, and what Ctrl+Z takes back.
+#include "modal_capture.h"
+#include "print_area_text.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace nuklidor::testing {
+namespace {
+
+// What the area holds before a report is added, ahead of a large body.
+struct Ending {
+    const char* what;
+    QString tail; // typed after the body
+};
+
+// The rule as it reads on the whole text, the way the area once applied
+// it: an independent check of an area that only looks at its end.
+QString ExpectedAfterReport(const QString& before, const std::string& report) {
+    return before + QString::fromStdString(TextToAddAsLine(before.toStdString(), report));
+}
+
+QString Body(int lines) {
+    QStringList body;
+    for (int i = 1; i <= lines; ++i)
+        body << QStringLiteral("第%1行 line %1").arg(i);
+    return body.join(u'\n');
+}
+
+class PrintAreaScaleTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Click(window->ChkAutoClear); // reports accumulate
+        Click(window->BtnSample);
+        Click(window->BtnCalcE);
+    }
+
+    // The report the button adds for the current record, as text.
+    std::string ReportText() {
+        Click(window->BtnClear);
+        Click(window->BtnGetResult);
+        QString text = MemoText();
+        text.chop(1); // the empty line after it
+        Click(window->BtnClear);
+        return text.toStdString();
+    }
+
+public: // for the steps of a table
+    void TypeAtEnd(const QString& text) const {
+        window->Memo->setFocus();
+        window->Memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->Memo, text);
+    }
+    // As typed, in one go.
+    void InsertAtEnd(const QString& text) const {
+        window->Memo->moveCursor(QTextCursor::End);
+        window->Memo->insertPlainText(text);
+    }
+
+protected:
+    QTextOption::WrapMode WrapMode() const { return window->Memo->wordWrapMode(); }
+};
+
+TEST_F(PrintAreaScaleTest, AReportLandsWhereTheRuleOnTheWholeTextPutsItAtAnySize) {
+    const std::string report = ReportText();
+    const Ending endings[] = {
+        {"an empty area", QString()},
+        {"a line break", QStringLiteral("\n")},
+        {"typed text without a break", QStringLiteral("\nmy note")},
+        {"two line breaks", QStringLiteral("\n\n")},
+        {"a trailing blank", QStringLiteral("\nnote ")},
+        {"a line separator", QStringLiteral("\nnote") + QChar(QChar::LineSeparator)},
+        {"a paragraph separator", QStringLiteral("\nnote") + QChar(QChar::ParagraphSeparator)},
+    };
+    for (const int lines : {0, 1, 30000}) {
+        for (const Ending& e : endings) {
+            const QString body = lines == 0 ? QString() : Body(lines);
+            window->Memo->setPlainText(body);
+            window->Memo->moveCursor(QTextCursor::End);
+            window->Memo->insertPlainText(e.tail);
+            const QString before = MemoText();
+
+            Click(window->BtnGetResult);
+            const QString after = MemoText();
+            const QString expected = ExpectedAfterReport(before, report);
+            EXPECT_EQ(after.right(1000), expected.right(1000))
+                << e.what << " after " << lines << " lines";
+            EXPECT_TRUE(after == expected) << e.what << " after " << lines << " lines";
+            EXPECT_EQ(window->Memo->textCursor().position(),
+                      window->Memo->document()->characterCount() - 1)
+                << e.what << " after " << lines << " lines: the caret follows the report";
+        }
+    }
+}
+
+TEST_F(PrintAreaScaleTest, ManyReportsInARowKeepOneEmptyLineBetweenThem) {
+    const std::string report = ReportText();
+    const QString one = QString::fromStdString(report);
+    for (int i = 0; i < 2000; ++i)
+        window->Memo->AddLine(report);
+    Click(window->BtnGetResult);
+    EXPECT_TRUE(MemoText() == (one + u'\n').repeated(2001));
+}
+
+// Changes to the area, each followed by the wrapping it should have.
+struct WrapStep {
+    const char* what;
+    std::function<void(PrintAreaScaleTest&, TFrmMain&)> change;
+    QTextOption::WrapMode expected;
+};
+
+TEST_F(PrintAreaScaleTest, WrappingAnywhereLastsOnlyWhileAVeryLongWordRemains) {
+    const QString longWord(2001, u'x');
+    const QString half(1500, u'y');
+    Click(window->BtnClear);
+    ASSERT_EQ(WrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    const auto type = [](const QString& text) {
+        return [text](PrintAreaScaleTest& t, TFrmMain&) { t.InsertAtEnd(text); };
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [k, modifiers](PrintAreaScaleTest&, TFrmMain& w) {
+            QTest::keyClick(w.Memo, k, modifiers);
+        };
+    };
+    const auto moveTo = [](int line, QTextCursor::MoveOperation where) {
+        return [line, where](PrintAreaScaleTest&, TFrmMain& w) {
+            QTextCursor cursor(w.Memo->document()->findBlockByNumber(line));
+            cursor.movePosition(where);
+            w.Memo->setTextCursor(cursor);
+        };
+    };
+    const auto selectLine = [](int line) {
+        return [line](PrintAreaScaleTest&, TFrmMain& w) {
+            QTextCursor cursor(w.Memo->document()->findBlockByNumber(line));
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            w.Memo->setTextCursor(cursor);
+        };
+    };
+    const auto paste = [](const QString& text) {
+        return [text](PrintAreaScaleTest&, TFrmMain& w) {
+            QGuiApplication::clipboard()->setText(text);
+            w.Memo->setFocus();
+            w.Memo->moveCursor(QTextCursor::End);
+            QTest::keyClick(w.Memo, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto report = [](PrintAreaScaleTest&, TFrmMain& w) { Click(w.BtnGetResult); };
+
+    const WrapStep steps[] = {
+        {"a 2000-letter word is not very long", type(QString(2000, u'w') + u'\n'),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a 2001-letter word pasted on line 1", paste(longWord), QTextOption::WrapAnywhere},
+        {"a report after it", report, QTextOption::WrapAnywhere},
+        {"the long word selected and deleted",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             selectLine(1)(t, w);
+             QTest::keyClick(w.Memo, Qt::Key_Delete);
+         },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"undone: the word is back", key(Qt::Key_Z, Qt::ControlModifier),
+         QTextOption::WrapAnywhere},
+        {"a blank typed in its middle",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             moveTo(1, QTextCursor::StartOfBlock)(t, w);
+             for (int i = 0; i < 1000; ++i)
+                 w.Memo->moveCursor(QTextCursor::NextCharacter);
+             QTest::keyClick(w.Memo, Qt::Key_Space);
+         },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"two 1500-letter words on lines of their own", type(u'\n' + half + u'\n' + half),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"their lines joined by Backspace",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             moveTo(w.Memo->document()->blockCount() - 1, QTextCursor::StartOfBlock)(t, w);
+             QTest::keyClick(w.Memo, Qt::Key_Backspace);
+         },
+         QTextOption::WrapAnywhere},
+        {"the joined line cut with Ctrl+X",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             selectLine(w.Memo->document()->blockCount() - 1)(t, w);
+             QTest::keyClick(w.Memo, Qt::Key_X, Qt::ControlModifier);
+         },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"two long words, then one of them deleted",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             t.InsertAtEnd(QStringLiteral("\n"));
+             paste(longWord)(t, w);
+             t.InsertAtEnd(QStringLiteral("\n"));
+             paste(longWord)(t, w);
+             selectLine(w.Memo->document()->blockCount() - 1)(t, w);
+             QTest::keyClick(w.Memo, Qt::Key_Delete);
+         },
+         QTextOption::WrapAnywhere},
+        {"the other one deleted too",
+         [&](PrintAreaScaleTest& t, TFrmMain& w) {
+             selectLine(w.Memo->document()->blockCount() - 2)(t, w);
+             QTest::keyClick(w.Memo, Qt::Key_Delete);
+         },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long word put in by the program",
+         [&](PrintAreaScaleTest&, TFrmMain& w) { w.Memo->AddLine(longWord.toStdString()); },
+         QTextOption::WrapAnywhere},
+        {"Clear", [](PrintAreaScaleTest&, TFrmMain& w) { Click(w.BtnClear); },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const WrapStep& step : steps) {
+        step.change(*this, *window);
+        EXPECT_EQ(WrapMode(), step.expected) << step.what;
+    }
+}
+
+TEST_F(PrintAreaScaleTest, AReportIsNoUndoStepAndTypingAfterItCanBeUndone) {
+    Click(window->BtnClear);
+    TypeAtEnd(QStringLiteral("before"));
+    Click(window->BtnGetResult);
+    const QString withReport = MemoText();
+    EXPECT_FALSE(window->Memo->document()->isUndoAvailable());
+
+    TypeAtEnd(QStringLiteral("after"));
+    ASSERT_EQ(MemoText(), withReport + QStringLiteral("after"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(window->Memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(MemoText(), withReport) << "Ctrl+Z takes back the typing, never the report";
+    QTest::keyClick(window->Memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(MemoText(), withReport + QStringLiteral("after"));
+}
+
+TEST_F(PrintAreaScaleTest, ClearLeavesNothingToUndo) {
+    TypeAtEnd(QStringLiteral("typed"));
+    Click(window->BtnClear);
+    EXPECT_FALSE(window->Memo->document()->isUndoAvailable());
+    QTest::keyClick(window->Memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(MemoText(), QString());
+}
+
+} // namespace
+} // namespace nuklidor::testing
