@@ -25,8 +25,7 @@
 
 namespace nuklidor {
 
-TFrmMain::TFrmMain(QWidget* parent)
-    : QMainWindow(parent), printJob_(std::make_unique<PrintJob>()) {
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_unique<PrintJob>()) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
     setBackgroundRole(QPalette::Button);
@@ -160,11 +159,12 @@ void TFrmMain::ShowHelpFileMissing(const QString& path) {
 // Neither a help viewer nor a browser: the pages can still be read, so say
 // where they are.
 void TFrmMain::ShowNoHelpViewer(const QString& htmlIndex) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
-                    QStringLiteral("没有能打开帮助的程序，请用浏览器打开") + htmlIndex +
-                        QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: ") +
-                        htmlIndex,
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
+        QStringLiteral("没有能打开帮助的程序，请用浏览器打开") + htmlIndex +
+            QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: ") +
+            htmlIndex,
+        QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("NoHelpViewer"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
