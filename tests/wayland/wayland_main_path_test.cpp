@@ -55,6 +55,11 @@ void DriveMainPath(QMainWindow& shown) {
     EXPECT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         << QGuiApplication::platformName().toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The compositor places the window; the program does not pretend to
+    // (centring the 1297-pixel window on the 1024-pixel headless screen would
+    // give a negative position).
+    EXPECT_GE(window->geometry().x(), 0);
+    EXPECT_GE(window->geometry().y(), 0);
 
     QTest::mouseClick(window->BtnSample, Qt::LeftButton);
     QTest::mouseClick(window->BtnCalcE, Qt::LeftButton);
