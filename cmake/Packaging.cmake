@@ -15,6 +15,7 @@ Copyright: 2021 W. J. Huang, M. Wang, F. G. Kondev, G. Audi and S. Naimi
 License: AME2020
 Comment: The atomic masses of the 2020 Atomic Mass Evaluation, built into
  the program unchanged.
+
 ]=])
     set(NUKLIDOR_COPYRIGHT_DATA_LICENSE [=[
 
