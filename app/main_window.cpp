@@ -147,25 +147,24 @@ bool TFrmMain::OpenWithDesktop(const QString& path, const QString& mimeType) {
 }
 
 void TFrmMain::ShowHelpFileMissing(const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
-                    QStringLiteral("不能打开帮助文件") + path +
-                        QStringLiteral("\r\nCan not Open Help File") + path,
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("HelpFileMissing"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowHelpNotice("HelpFileMissing", QStringLiteral("不能打开帮助文件"),
+                   QStringLiteral("\r\nCan not Open Help File"), path);
 }
 
 // Neither a help viewer nor a browser: the pages can still be read, so say
 // where they are.
 void TFrmMain::ShowNoHelpViewer(const QString& htmlIndex) {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
-        QStringLiteral("没有能打开帮助的程序，请用浏览器打开") + htmlIndex +
-            QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: ") +
-            htmlIndex,
-        QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("NoHelpViewer"));
+    ShowHelpNotice("NoHelpViewer", QStringLiteral("没有能打开帮助的程序，请用浏览器打开"),
+                   QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: "),
+                   htmlIndex);
+}
+
+// Each phrase is followed directly by the path.
+void TFrmMain::ShowHelpNotice(const char* name, const QString& chinese, const QString& english,
+                              const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
+                    chinese + path + english + path, QMessageBox::Ok, this);
+    box.setObjectName(QString::fromLatin1(name));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

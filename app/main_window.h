@@ -121,6 +121,8 @@ private:
     bool OpenWithDesktop(const QString& path, const QString& mimeType);
     void ShowHelpFileMissing(const QString& path);
     void ShowNoHelpViewer(const QString& htmlIndex);
+    void ShowHelpNotice(const char* name, const QString& chinese, const QString& english,
+                        const QString& path);
 
     QWidget* client_ = nullptr;
     WidgetBoxes boxes_;

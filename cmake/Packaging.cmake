@@ -1,7 +1,7 @@
 # A Debian package: cmake --build build --target package
 # Besides the program, the package carries what Debian asks of every package
-# in /usr/share/doc/nuklidor (copyright, changelog.Debian.gz) and the manual
-# page nuklidor(1).
+# in /usr/share/doc/nuklidor (copyright, changelog.Debian.gz), the manual
+# page nuklidor(1) and the HTML help's registration with doc-base.
 set(package_dir ${PROJECT_SOURCE_DIR}/res/debian)
 set(package_build_dir ${PROJECT_BINARY_DIR}/debian)
 find_program(NUKLIDOR_GZIP gzip REQUIRED)
@@ -50,6 +50,8 @@ add_custom_target(nuklidor_package_files ALL DEPENDS ${compressed})
 install(FILES ${package_build_dir}/copyright ${package_build_dir}/changelog.Debian.gz
     DESTINATION ${NUKLIDOR_DOC_DIR})
 install(FILES ${package_build_dir}/nuklidor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The HTML help, registered with the system's documentation index.
+install(FILES ${package_dir}/doc-base DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc-base RENAME nuklidor)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nuklidor)

@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     fp-utils python3-chm
     desktop-file-utils appstream
-    xdg-utils weston qt6-wayland lintian
+    xdg-utils file shared-mime-info weston qt6-wayland lintian
 )
 
 missing=()
