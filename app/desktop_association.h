@@ -4,12 +4,12 @@
 
 namespace nuklidor {
 
-// Whether the desktop has a default application for a MIME type (or one of
-// its aliases), by the desktop's own associations: `xdg-mime query default`,
-// which reads the freedesktop mimeapps.list files and the applications'
-// MIME caches, and the application's desktop file must be installed.
-// When xdg-mime itself is missing the desktop cannot say; the answer is then
-// yes, and the opening service's own result decides.
+// Whether the desktop has an application for a MIME type (or one of its
+// aliases), by the desktop's own associations as the freedesktop MIME
+// applications specification keeps them: the defaults and added or removed
+// associations of the mimeapps.list files, and the MIME types the installed
+// applications' desktop files declare. Read directly rather than through
+// xdg-mime, whose shell scripts take a noticeable part of a second per type.
 bool DesktopHasApplicationFor(const QString& mimeType);
 
 } // namespace nuklidor

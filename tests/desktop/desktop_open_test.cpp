@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <array>
@@ -48,6 +49,15 @@ public:
 
     // Installs a handler's desktop file and makes it the default for its type.
     void Register(const HandlerKind& kind) {
+        Install(kind);
+        const QString id = QStringLiteral("nuklidor-test-") + QString::fromLatin1(kind.name) +
+                           QStringLiteral(".desktop");
+        AddToList(QStringLiteral("Default Applications"), kind, id);
+    }
+
+    // Installs a handler's desktop file, which declares its type; with
+    // `extra` added to its entry (such as "Hidden=true").
+    void Install(const HandlerKind& kind, const QString& extra = QString()) {
         const QDir root(dir_.path());
         const QString name = QString::fromLatin1(kind.name);
         const QString recorder = root.filePath(QStringLiteral("record-") + name);
@@ -64,18 +74,23 @@ public:
                   QStringLiteral("[Desktop Entry]\nType=Application\nName=Test handler ") + name +
                       QStringLiteral("\nExec=") + recorder + QLatin1Char(' ') + argument +
                       QStringLiteral("\nMimeType=") + QString::fromLatin1(kind.mimeType) +
-                      QStringLiteral(";\nNoDisplay=true\n"));
-        defaults_ += QString::fromLatin1(kind.mimeType) + QLatin1Char('=') + id + QLatin1Char('\n');
-        WriteFile(root.filePath(QStringLiteral("config/mimeapps.list")),
-                  QStringLiteral("[Default Applications]\n") + defaults_);
+                      QStringLiteral(";\nNoDisplay=true\n") + extra);
+    }
+
+    // The user's own association list, one group of it.
+    void AddToList(const QString& group, const HandlerKind& kind, const QString& id) {
+        lists_[group] +=
+            QString::fromLatin1(kind.mimeType) + QLatin1Char('=') + id + QLatin1Char('\n');
+        QString text;
+        for (auto list = lists_.cbegin(); list != lists_.cend(); ++list)
+            text += QLatin1Char('[') + list.key() + QStringLiteral("]\n") + list.value();
+        WriteFile(QDir(dir_.path()).filePath(QStringLiteral("config/mimeapps.list")), text);
     }
 
     // Names a default whose desktop file is not installed.
     void RegisterStale(const HandlerKind& kind) {
-        defaults_ +=
-            QString::fromLatin1(kind.mimeType) + QStringLiteral("=nuklidor-test-gone.desktop\n");
-        WriteFile(QDir(dir_.path()).filePath(QStringLiteral("config/mimeapps.list")),
-                  QStringLiteral("[Default Applications]\n") + defaults_);
+        AddToList(QStringLiteral("Default Applications"), kind,
+                  QStringLiteral("nuklidor-test-gone.desktop"));
     }
 
     QString Record(const HandlerKind& kind) const {
@@ -105,7 +120,7 @@ private:
     }
 
     QTemporaryDir dir_;
-    QString defaults_;
+    QMap<QString, QString> lists_; // group -> its lines
 };
 
 class DesktopOpenTest : public WindowTest {
@@ -209,34 +224,60 @@ TEST_F(DesktopOpenTest, TheWebEntryOpensTheProductPageOrTheAddressTheBuildNames)
 }
 
 // The association alone, for the cases xdg-open's generic road cannot show.
+enum class Setup { Default, DeclaredOnly, Hidden, Removed, Stale };
 struct AssociationCase {
     const char* name;
-    std::vector<HandlerKind> registered;
-    bool stale;
+    std::vector<std::pair<HandlerKind, Setup>> handlers;
     const char* asked;
     bool expected;
 };
 
-TEST(DesktopAssociationTest, TheDesktopsOwnDefaultsDecide) {
+TEST(DesktopAssociationTest, TheDesktopsOwnAssociationsDecide) {
+    const char* chm = "application/vnd.ms-htmlhelp";
     const std::array cases{
-        AssociationCase{"canonical name", {kChmViewer}, false, "application/vnd.ms-htmlhelp", true},
-        AssociationCase{"registered under the alias",
-                        {kChmViewerByAlias},
-                        false,
-                        "application/vnd.ms-htmlhelp",
+        AssociationCase{
+            "default under the canonical name", {{kChmViewer, Setup::Default}}, chm, true},
+        AssociationCase{
+            "default under the alias", {{kChmViewerByAlias, Setup::Default}}, chm, true},
+        AssociationCase{"declared by an installed application only",
+                        {{kChmViewer, Setup::DeclaredOnly}},
+                        chm,
                         true},
-        AssociationCase{"nothing registered", {}, false, "application/vnd.ms-htmlhelp", false},
-        AssociationCase{"only a browser", {kBrowser}, false, "application/vnd.ms-htmlhelp", false},
-        AssociationCase{"desktop file gone", {}, true, "application/vnd.ms-htmlhelp", false},
-        AssociationCase{"browser", {kBrowser}, false, "text/html", true},
+        AssociationCase{
+            "declared under the alias only", {{kChmViewerByAlias, Setup::DeclaredOnly}}, chm, true},
+        AssociationCase{"nothing registered", {}, chm, false},
+        AssociationCase{"only a browser", {{kBrowser, Setup::Default}}, chm, false},
+        AssociationCase{"desktop file gone", {{kChmViewer, Setup::Stale}}, chm, false},
+        AssociationCase{"desktop file hidden", {{kChmViewer, Setup::Hidden}}, chm, false},
+        AssociationCase{
+            "association removed by the user", {{kChmViewer, Setup::Removed}}, chm, false},
+        AssociationCase{"browser", {{kBrowser, Setup::Default}}, "text/html", true},
     };
     for (const AssociationCase& row : cases) {
         SCOPED_TRACE(row.name);
         PrivateDesktop desktop;
-        for (const HandlerKind& kind : row.registered)
-            desktop.Register(kind);
-        if (row.stale)
-            desktop.RegisterStale(kChmViewer);
+        for (const auto& [kind, setup] : row.handlers) {
+            const QString id = QStringLiteral("nuklidor-test-") + QString::fromLatin1(kind.name) +
+                               QStringLiteral(".desktop");
+            switch (setup) {
+            case Setup::Default:
+                desktop.Register(kind);
+                break;
+            case Setup::DeclaredOnly:
+                desktop.Install(kind);
+                break;
+            case Setup::Hidden:
+                desktop.Install(kind, QStringLiteral("Hidden=true\n"));
+                break;
+            case Setup::Removed:
+                desktop.Install(kind);
+                desktop.AddToList(QStringLiteral("Removed Associations"), kind, id);
+                break;
+            case Setup::Stale:
+                desktop.RegisterStale(kind);
+                break;
+            }
+        }
         EXPECT_EQ(DesktopHasApplicationFor(QString::fromLatin1(row.asked)), row.expected);
     }
 }
