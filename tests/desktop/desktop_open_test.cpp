@@ -1,5 +1,5 @@
 // The help and web entries through the desktop's real opening service
-// (QDesktopServices, xdg-open, xdg-mime), with test handlers registered in a
+// (QDesktopServices, xdg-open), with test handlers registered in a
 // private freedesktop configuration: each handler writes what it was given
 // into a file of its own.
 #include "desktop_association.h"

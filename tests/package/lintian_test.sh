@@ -7,7 +7,12 @@ set -euo pipefail
 cmake=$1
 build=$2
 
-"$cmake" --build "$build" --target package >/dev/null
+# Quiet when it works; the build's own report (on standard output) when not.
+if ! output=$("$cmake" --build "$build" --target package 2>&1); then
+    printf '%s\n' "$output"
+    echo "the package could not be built" >&2
+    exit 1
+fi
 shopt -s nullglob
 packages=("$build"/nuklidor_*.deb)
 [[ ${#packages[@]} -gt 0 ]] || { echo "no package was made in $build" >&2; exit 1; }
