@@ -2,6 +2,8 @@
 
 #include "about_box.h"
 #include "application_setup.h"
+#include "desktop_association.h"
+#include "documentation.h"
 #include "error_display.h"
 #include "handler_guard.h"
 #include "interface_texts.h"
@@ -23,9 +25,7 @@
 
 namespace nuklidor {
 
-TFrmMain::TFrmMain(QWidget* parent)
-    : QMainWindow(parent), openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      printJob_(std::make_unique<PrintJob>()) {
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_unique<PrintJob>()) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
     setBackgroundRole(QPalette::Button);
@@ -117,28 +117,66 @@ void TFrmMain::MnuEnglishClick() {
 }
 
 QString TFrmMain::HelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Nuklidor.chm"));
+    return nuklidor::HelpFilePath();
 }
 
-// The desktop opens the file with its associated viewer; its answer is not
-// examined. The path goes as a file URL, never through a shell.
+// The help file with its own viewer where the desktop has one, else the same
+// pages as HTML in the browser; a menu entry that silently does nothing
+// would leave the user guessing. Paths go as file URLs, never through a
+// shell.
 void TFrmMain::MnuContentClick() {
     const QString path = QDir::toNativeSeparators(HelpFilePath());
-    if (QFileInfo(path).isFile()) {
-        openUrl_(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile()) {
+        ShowHelpFileMissing(path);
         return;
     }
+    if (OpenWithDesktop(path, QStringLiteral("application/vnd.ms-htmlhelp")))
+        return;
+    const QString htmlIndex = QDir::toNativeSeparators(HtmlHelpIndexPath());
+    if (QFileInfo(htmlIndex).isFile() && OpenWithDesktop(htmlIndex, QStringLiteral("text/html")))
+        return;
+    ShowNoHelpViewer(htmlIndex);
+}
+
+bool TFrmMain::OpenWithDesktop(const QString& path, const QString& mimeType) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (openUrl_) {
+        openUrl_(url);
+        return true;
+    }
+    return DesktopHasApplicationFor(mimeType) && QDesktopServices::openUrl(url);
+}
+
+void TFrmMain::ShowHelpFileMissing(const QString& path) {
+    ShowHelpNotice("HelpFileMissing", QStringLiteral("不能打开帮助文件"),
+                   QStringLiteral("\r\nCan not Open Help File"), path);
+}
+
+// Neither a help viewer nor a browser: the pages can still be read, so say
+// where they are.
+void TFrmMain::ShowNoHelpViewer(const QString& htmlIndex) {
+    ShowHelpNotice("NoHelpViewer", QStringLiteral("没有能打开帮助的程序，请用浏览器打开"),
+                   QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: "),
+                   htmlIndex);
+}
+
+// Each phrase is followed directly by the path.
+void TFrmMain::ShowHelpNotice(const char* name, const QString& chinese, const QString& english,
+                              const QString& path) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示System Hint"),
-                    QStringLiteral("不能打开帮助文件") + path +
-                        QStringLiteral("\r\nCan not Open Help File") + path,
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("HelpFileMissing"));
+                    chinese + path + english + path, QMessageBox::Ok, this);
+    box.setObjectName(QString::fromLatin1(name));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+// The desktop's answer is not examined: a browser reports its own failures.
 void TFrmMain::MnuWebClick() {
-    openUrl_(QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS)));
+    const QUrl address = ProductWebAddress();
+    if (openUrl_)
+        openUrl_(address);
+    else
+        QDesktopServices::openUrl(address);
 }
 
 void TFrmMain::MnuAboutClick() {

@@ -37,7 +37,8 @@ public:
     bool IsChinese() const { return FChinese; }
 
     // Opens a document or an address with the desktop's associated
-    // application; replaceable so tests can see what would be opened.
+    // application; replaceable so tests can see what would be opened. A
+    // replaced opener stands for a desktop that can open everything.
     using UrlOpener = std::function<void(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
@@ -127,6 +128,11 @@ private:
     void ApplyChineseTexts();
     void ApplyEnglishTexts();
     void ApplyTexts(bool chinese);
+    bool OpenWithDesktop(const QString& path, const QString& mimeType);
+    void ShowHelpFileMissing(const QString& path);
+    void ShowNoHelpViewer(const QString& htmlIndex);
+    void ShowHelpNotice(const char* name, const QString& chinese, const QString& english,
+                        const QString& path);
 
     QWidget* client_ = nullptr;
     WidgetBoxes boxes_;

@@ -42,9 +42,9 @@ int RunNuklidor(int& argc, char** argv, const std::function<void(QMainWindow&)>&
         std::fprintf(stderr, "nuklidor: no display to show the window on (DISPLAY is not set)\n");
         return EXIT_FAILURE;
     }
-    qInstallMessageHandler(ReportFatalAndExit);
+    const QtMessageHandler previous = qInstallMessageHandler(ReportFatalAndExit);
     GuardedApplication application(argc, argv);
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(previous);
     SetUpApplication();
 
     // An error escaping start-up is shown like any other; the exit code stays 0.

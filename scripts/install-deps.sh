@@ -13,6 +13,7 @@ packages=(
     fp-utils python3-chm
     desktop-file-utils appstream
     xvfb openbox xdotool dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    xdg-utils file shared-mime-info weston qt6-wayland lintian
 )
 
 missing=()

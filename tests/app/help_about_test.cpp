@@ -58,8 +58,15 @@ TEST_F(HelpTest, AnExistingHelpFileIsHandedToTheDesktopAsAFileUrl) {
 TEST_F(HelpTest, TheWebEntryOpensTheProductsAddress) {
     window->MnuWeb->trigger();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS)));
-    EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral(".example")));
+    const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
+    if (address.isEmpty()) { // the product's own page, as a file
+        EXPECT_TRUE(opened[0].isLocalFile()) << opened[0].toString().toStdString();
+        EXPECT_TRUE(opened[0].path().endsWith(QStringLiteral("/doc/nuklidor/nuklidor.html")) ||
+                    opened[0].path().endsWith(QStringLiteral("/doc/nuklidor.html")))
+            << opened[0].toString().toStdString();
+    } else {
+        EXPECT_EQ(opened[0], QUrl(address));
+    }
 }
 
 TEST_F(WindowTest, TheAboutBoxIsTheSameWindowEachTimeAndClosesWithEnterOnly) {

@@ -1,0 +1,286 @@
+// The help and web entries through the desktop's real opening service
+// (QDesktopServices, xdg-open), with test handlers registered in a
+// private freedesktop configuration: each handler writes what it was given
+// into a file of its own.
+#include "desktop_association.h"
+#include "documentation.h"
+#include "modal_capture.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace nuklidor::testing {
+namespace {
+
+// The kinds of document and address a handler can be registered for.
+struct HandlerKind {
+    const char* name;     // the handler's desktop file and record are named after it
+    const char* mimeType; // what it registers for
+};
+constexpr HandlerKind kChmViewer{"chm", "application/vnd.ms-htmlhelp"};
+constexpr HandlerKind kChmViewerByAlias{"chmalias", "application/x-chm"};
+constexpr HandlerKind kBrowser{"html", "text/html"};
+constexpr HandlerKind kHttp{"http", "x-scheme-handler/http"};
+constexpr HandlerKind kHttps{"https", "x-scheme-handler/https"};
+constexpr HandlerKind kFile{"file", "x-scheme-handler/file"};
+
+// A private desktop: its own configuration and data folders, no desktop
+// environment of its own (so xdg-open takes its generic road through
+// xdg-mime and the desktop files), and the system's MIME database only.
+class PrivateDesktop {
+public:
+    PrivateDesktop() {
+        const QDir root(dir_.path());
+        for (const char* sub : {"config", "data/applications", "system", "records"})
+            root.mkpath(QString::fromLatin1(sub));
+        QFile::link(QStringLiteral("/usr/share/mime"),
+                    root.filePath(QStringLiteral("system/mime")));
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("system")).toLocal8Bit());
+    }
+
+    // Installs a handler's desktop file and makes it the default for its type.
+    void Register(const HandlerKind& kind) {
+        Install(kind);
+        const QString id = QStringLiteral("nuklidor-test-") + QString::fromLatin1(kind.name) +
+                           QStringLiteral(".desktop");
+        AddToList(QStringLiteral("Default Applications"), kind, id);
+    }
+
+    // Installs a handler's desktop file, which declares its type; with
+    // `extra` added to its entry (such as "Hidden=true").
+    void Install(const HandlerKind& kind, const QString& extra = QString()) {
+        const QDir root(dir_.path());
+        const QString name = QString::fromLatin1(kind.name);
+        const QString recorder = root.filePath(QStringLiteral("record-") + name);
+        WriteFile(recorder, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '") + Record(kind) +
+                                QStringLiteral("'\n"));
+        QFile::setPermissions(recorder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+        const QString id = QStringLiteral("nuklidor-test-") + name + QStringLiteral(".desktop");
+        const QString argument =
+            QString::fromLatin1(kind.mimeType).startsWith(QLatin1String("x-scheme"))
+                ? QStringLiteral("%u")
+                : QStringLiteral("%f");
+        WriteFile(root.filePath(QStringLiteral("data/applications/") + id),
+                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Test handler ") + name +
+                      QStringLiteral("\nExec=") + recorder + QLatin1Char(' ') + argument +
+                      QStringLiteral("\nMimeType=") + QString::fromLatin1(kind.mimeType) +
+                      QStringLiteral(";\nNoDisplay=true\n") + extra);
+    }
+
+    // The user's own association list, one group of it.
+    void AddToList(const QString& group, const HandlerKind& kind, const QString& id) {
+        lists_[group] +=
+            QString::fromLatin1(kind.mimeType) + QLatin1Char('=') + id + QLatin1Char('\n');
+        QString text;
+        for (auto list = lists_.cbegin(); list != lists_.cend(); ++list)
+            text += QLatin1Char('[') + list.key() + QStringLiteral("]\n") + list.value();
+        WriteFile(QDir(dir_.path()).filePath(QStringLiteral("config/mimeapps.list")), text);
+    }
+
+    // Names a default whose desktop file is not installed.
+    void RegisterStale(const HandlerKind& kind) {
+        AddToList(QStringLiteral("Default Applications"), kind,
+                  QStringLiteral("nuklidor-test-gone.desktop"));
+    }
+
+    QString Record(const HandlerKind& kind) const {
+        return QDir(dir_.path())
+            .filePath(QStringLiteral("records/") + QString::fromLatin1(kind.name));
+    }
+
+    // What the handler was given, once it has run: xdg-open runs detached.
+    QString WaitForHandOver(const HandlerKind& kind) const {
+        const QString record = Record(kind);
+        QFile file(record);
+        for (int i = 0; i < 600 && !file.exists(); ++i)
+            QTest::qWait(50);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("(nothing was handed to the handler for ") +
+                   QString::fromLatin1(kind.mimeType) + QLatin1Char(')');
+        return QString::fromLocal8Bit(file.readAll()).trimmed();
+    }
+
+    bool Received(const HandlerKind& kind) const { return QFileInfo::exists(Record(kind)); }
+
+private:
+    static void WriteFile(const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(text.toLocal8Bit());
+    }
+
+    QTemporaryDir dir_;
+    QMap<QString, QString> lists_; // group -> its lines
+};
+
+class DesktopOpenTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QFileInfo::exists(HelpFilePath()))
+            << "the build places Nuklidor.chm beside the test";
+        ASSERT_TRUE(QFileInfo::exists(HtmlHelpIndexPath())) << "and the HTML help";
+    }
+    PrivateDesktop desktop;
+};
+
+const QString kHelpMissingTitle = QStringLiteral("系统提示System Hint");
+
+TEST_F(DesktopOpenTest, WithAHelpViewerTheHelpEntryOpensTheChmFile) {
+    for (const HandlerKind& kind : {kChmViewer, kBrowser, kHttp, kHttps, kFile})
+        desktop.Register(kind);
+    const auto box = CaptureMessageBox([&] { window->MnuContent->trigger(); });
+    ASSERT_FALSE(box.has_value()) << box->text.toStdString();
+    EXPECT_EQ(desktop.WaitForHandOver(kChmViewer), HelpFilePath());
+    EXPECT_FALSE(desktop.Received(kBrowser));
+}
+
+TEST_F(DesktopOpenTest, WithoutAHelpViewerTheHelpEntryOpensTheHtmlPagesInTheBrowser) {
+    for (const HandlerKind& kind : {kBrowser, kHttp, kHttps, kFile})
+        desktop.Register(kind);
+    const auto box = CaptureMessageBox([&] { window->MnuContent->trigger(); });
+    ASSERT_FALSE(box.has_value()) << box->text.toStdString();
+    EXPECT_EQ(desktop.WaitForHandOver(kBrowser), HtmlHelpIndexPath());
+    EXPECT_TRUE(QFileInfo(HtmlHelpIndexPath()).fileName() == QStringLiteral("index.html"));
+    EXPECT_FALSE(desktop.Received(kChmViewer));
+}
+
+TEST_F(DesktopOpenTest, AViewerWhoseDesktopFileIsGoneDoesNotCount) {
+    desktop.RegisterStale(kChmViewer);
+    desktop.Register(kBrowser);
+    CaptureMessageBox([&] { window->MnuContent->trigger(); });
+    EXPECT_EQ(desktop.WaitForHandOver(kBrowser), HtmlHelpIndexPath());
+}
+
+TEST_F(DesktopOpenTest, WithNoApplicationAtAllAMessageNamesTheHtmlPages) {
+    const auto box = CaptureMessageBox([&] { window->MnuContent->trigger(); });
+    ASSERT_TRUE(box.has_value());
+    const QString index = HtmlHelpIndexPath();
+    EXPECT_EQ(box->objectName, QStringLiteral("NoHelpViewer"));
+    EXPECT_EQ(box->title, kHelpMissingTitle);
+    EXPECT_EQ(box->text,
+              QStringLiteral("没有能打开帮助的程序，请用浏览器打开") + index +
+                  QStringLiteral("\r\nNo Application Can Open Help, Please Open in a Browser: ") +
+                  index);
+    EXPECT_EQ(box->icon, QMessageBox::Warning);
+    EXPECT_EQ(box->buttonCount, 1);
+}
+
+// Moves the help file away for the length of a test.
+class HelpFileMovedAway {
+public:
+    HelpFileMovedAway() {
+        moved_ = QFile::rename(HelpFilePath(), HelpFilePath() + QStringLiteral(".away"));
+    }
+    ~HelpFileMovedAway() {
+        if (moved_)
+            QFile::rename(HelpFilePath() + QStringLiteral(".away"), HelpFilePath());
+    }
+    bool Moved() const { return moved_; }
+
+private:
+    bool moved_ = false;
+};
+
+TEST_F(DesktopOpenTest, AMissingChmFileIsReportedAsBeforeEvenWithABrowser) {
+    for (const HandlerKind& kind : {kChmViewer, kBrowser, kFile})
+        desktop.Register(kind);
+    const HelpFileMovedAway away;
+    ASSERT_TRUE(away.Moved());
+    const auto box = CaptureMessageBox([&] { window->MnuContent->trigger(); });
+    ASSERT_TRUE(box.has_value());
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Nuklidor.chm");
+    EXPECT_EQ(box->objectName, QStringLiteral("HelpFileMissing"));
+    EXPECT_EQ(box->text, QStringLiteral("不能打开帮助文件") + path +
+                             QStringLiteral("\r\nCan not Open Help File") + path);
+    EXPECT_EQ(box->title, kHelpMissingTitle);
+}
+
+TEST_F(DesktopOpenTest, TheWebEntryOpensTheProductPageOrTheAddressTheBuildNames) {
+    for (const HandlerKind& kind : {kChmViewer, kBrowser, kHttp, kHttps, kFile})
+        desktop.Register(kind);
+    window->MnuWeb->trigger();
+    const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
+    if (address.isEmpty()) {
+        const QString page =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/doc/nuklidor.html");
+        ASSERT_TRUE(QFileInfo::exists(page));
+        EXPECT_EQ(desktop.WaitForHandOver(kBrowser), page);
+    } else {
+        const QUrl url(address);
+        const HandlerKind& handler = url.scheme() == QLatin1String("http") ? kHttp : kHttps;
+        EXPECT_EQ(desktop.WaitForHandOver(handler), address);
+    }
+}
+
+// The association alone, for the cases xdg-open's generic road cannot show.
+enum class Setup { Default, DeclaredOnly, Hidden, Removed, Stale };
+struct AssociationCase {
+    const char* name;
+    std::vector<std::pair<HandlerKind, Setup>> handlers;
+    const char* asked;
+    bool expected;
+};
+
+TEST(DesktopAssociationTest, TheDesktopsOwnAssociationsDecide) {
+    const char* chm = "application/vnd.ms-htmlhelp";
+    const std::array cases{
+        AssociationCase{
+            "default under the canonical name", {{kChmViewer, Setup::Default}}, chm, true},
+        AssociationCase{
+            "default under the alias", {{kChmViewerByAlias, Setup::Default}}, chm, true},
+        AssociationCase{"declared by an installed application only",
+                        {{kChmViewer, Setup::DeclaredOnly}},
+                        chm,
+                        true},
+        AssociationCase{
+            "declared under the alias only", {{kChmViewerByAlias, Setup::DeclaredOnly}}, chm, true},
+        AssociationCase{"nothing registered", {}, chm, false},
+        AssociationCase{"only a browser", {{kBrowser, Setup::Default}}, chm, false},
+        AssociationCase{"desktop file gone", {{kChmViewer, Setup::Stale}}, chm, false},
+        AssociationCase{"desktop file hidden", {{kChmViewer, Setup::Hidden}}, chm, false},
+        AssociationCase{
+            "association removed by the user", {{kChmViewer, Setup::Removed}}, chm, false},
+        AssociationCase{"browser", {{kBrowser, Setup::Default}}, "text/html", true},
+    };
+    for (const AssociationCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        PrivateDesktop desktop;
+        for (const auto& [kind, setup] : row.handlers) {
+            const QString id = QStringLiteral("nuklidor-test-") + QString::fromLatin1(kind.name) +
+                               QStringLiteral(".desktop");
+            switch (setup) {
+            case Setup::Default:
+                desktop.Register(kind);
+                break;
+            case Setup::DeclaredOnly:
+                desktop.Install(kind);
+                break;
+            case Setup::Hidden:
+                desktop.Install(kind, QStringLiteral("Hidden=true\n"));
+                break;
+            case Setup::Removed:
+                desktop.Install(kind);
+                desktop.AddToList(QStringLiteral("Removed Associations"), kind, id);
+                break;
+            case Setup::Stale:
+                desktop.RegisterStale(kind);
+                break;
+            }
+        }
+        EXPECT_EQ(DesktopHasApplicationFor(QString::fromLatin1(row.asked)), row.expected);
+    }
+}
+
+} // namespace
+} // namespace nuklidor::testing
