@@ -21,11 +21,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <stdexcept>
+#include <utility>
+
 namespace nuklidor {
 
 TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent), openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       printJob_(std::make_unique<PrintJob>()) {
+    calculator_.SetNumberFormat(UsersNumberFormat());
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
     setBackgroundRole(QPalette::Button);
@@ -141,8 +145,9 @@ void TFrmMain::MnuWebClick() {
 }
 
 void TFrmMain::MnuAboutClick() {
-    if (AboutBox != nullptr)
-        AboutBox->exec();
+    if (aboutBox_ == nullptr)
+        throw std::logic_error("The About box was not created");
+    aboutBox_->exec();
 }
 
 void TFrmMain::FormShow() {
@@ -161,14 +166,15 @@ void TFrmMain::ApplyEnglishTexts() {
 }
 
 void TFrmMain::ApplyTexts(bool chinese) {
-    const InterfaceTexts& texts = TextsFor(chinese);
     for (const BoxBinding& row : kBoxBindings)
-        Box(row.box)->SetCaption(
-            QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]));
-    QPushButton* const buttons[kLanguageButtonCount] = {BtnCalcE,      BtnCalcPMassE, BtnCalcNMassE,
-                                                        BtnCalcEMassE, BtnCalcEdE,    BtnGetResult};
-    for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
-        buttons[i]->setText(QString::fromUtf8(texts.buttonCaptions[i]));
+        Box(row.box)->SetCaption(QString::fromUtf8(BoxLabel(row.box, chinese)));
+    const std::pair<LanguageButton, QPushButton*> buttons[] = {
+        {LanguageButton::CalcE, BtnCalcE},           {LanguageButton::CalcPMassE, BtnCalcPMassE},
+        {LanguageButton::CalcNMassE, BtnCalcNMassE}, {LanguageButton::CalcEMassE, BtnCalcEMassE},
+        {LanguageButton::CalcEdE, BtnCalcEdE},       {LanguageButton::GetResult, BtnGetResult},
+    };
+    for (const auto& [key, button] : buttons)
+        button->setText(QString::fromUtf8(ButtonCaption(key, chinese)));
 }
 
 // Centred on the first showing; FormShow on every showing by the program
@@ -185,11 +191,12 @@ void TFrmMain::showEvent(QShowEvent* event) {
     Run(&TFrmMain::FormShow);
 }
 
-// The user's decimal separator, read again when the locale changes.
+// The user's decimal separator, read again when the locale changes; the
+// boxes show it from the next command on.
 void TFrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
-        FollowUsersDecimalSeparator();
+        calculator_.SetNumberFormat(UsersNumberFormat());
 }
 
 } // namespace nuklidor

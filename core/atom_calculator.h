@@ -2,8 +2,10 @@
 
 #include "atom_record.h"
 #include "box_binding.h"
+#include "number_text.h"
 
 #include <string>
+#include <utility>
 
 namespace nuklidor {
 
@@ -12,9 +14,15 @@ namespace nuklidor {
 // with whatever was stored before the error kept.
 class AtomCalculator {
 public:
-    explicit AtomCalculator(AtomBoxes& boxes) : boxes_(boxes) {}
+    explicit AtomCalculator(AtomBoxes& boxes, NumberFormat format = NumberFormat())
+        : boxes_(boxes), format_(std::move(format)) {}
 
     const TAtomData& Record() const { return record_; }
+
+    // The separator every box and report is read and written with from now
+    // on; the boxes are not rewritten until the next command shows them.
+    void SetNumberFormat(NumberFormat format) { format_ = std::move(format); }
+    const NumberFormat& Format() const { return format_; }
 
     void ResetAtom() { record_ = TAtomData{}; }
     void ShowAllBoxes();
@@ -37,6 +45,7 @@ private:
     void ReadAllBoxes();
 
     AtomBoxes& boxes_;
+    NumberFormat format_;
     TAtomData record_;
 };
 

@@ -152,7 +152,7 @@ struct Outcome {
 
 Outcome RunParse(const std::string& text, std::string_view separator) {
     try {
-        return {nuklidor::ParseReal(text), {}};
+        return {nuklidor::ParseReal(text, nuklidor::NumberFormat(std::string(separator))), {}};
     } catch (const nuklidor::ConversionError& error) {
         return {std::nullopt, error.Message()};
     } catch (const std::exception& error) {
@@ -218,7 +218,8 @@ bool AllDigits(std::string_view text) {
 }
 
 void CheckFormatted(double value, std::string_view separator) {
-    const std::string text = nuklidor::FormatReal(value);
+    const nuklidor::NumberFormat format{std::string(separator)};
+    const std::string text = nuklidor::FormatReal(value, format);
     const auto fail = [&](const char* what, const std::string& extra = {}) {
         Fail(what, text, separator, "formatted from " + Hex(value) + extra);
     };
@@ -294,11 +295,11 @@ void CheckFormatted(double value, std::string_view separator) {
     } catch (const nuklidor::OverflowError&) {
         // The largest doubles round to a 15-digit text just past the double
         // range; that one text cannot be stored again.
-        if (text != nuklidor::FormatReal(std::copysign(DBL_MAX, value)))
+        if (text != nuklidor::FormatReal(std::copysign(DBL_MAX, value), format))
             fail("formatted text overflows when stored");
         return;
     }
-    const std::string again = nuklidor::FormatReal(stored);
+    const std::string again = nuklidor::FormatReal(stored, format);
     if (again != text)
         fail("format, parse, store, format changes the text", ", second text: " + again);
 }
@@ -309,9 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::string separator = (data[0] & 2) != 0 ? "." : ",";
-    nuklidor::SetDecimalSeparator(separator);
-    if (nuklidor::DecimalSeparator() != separator)
-        Fail("separator setting not kept", {}, separator);
+    if (nuklidor::NumberFormat(separator).DecimalSeparator() != separator)
+        Fail("separator not kept", {}, separator);
 
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     CheckParse(text, separator);
