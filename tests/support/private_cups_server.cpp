@@ -45,6 +45,7 @@ constexpr auto kStopTimeout = 5s;
 constexpr auto kAdminTimeout = 10s;
 constexpr auto kPollStep = 10ms;
 constexpr int kIppTimeoutSeconds = 5;
+constexpr int kJobCanceled = 7; // the first of the finished states
 constexpr int kJobCompleted = 9;
 
 std::string SystemError(const std::string& what, int error = errno) {
@@ -405,12 +406,15 @@ private:
 struct Plist {
     std::string text; // string, integer, real, date, data, true/false
     std::vector<Plist> items;
-    std::vector<std::pair<std::string, Plist>> entries;
+    // A dict, as keys and values side by side: a vector may hold the type
+    // being defined, a pair may not.
+    std::vector<std::string> keys;
+    std::vector<Plist> values;
 
     const Plist* Find(std::string_view key) const {
-        for (const auto& [name, value] : entries) {
-            if (name == key) {
-                return &value;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) {
+                return &values[i];
             }
         }
         return nullptr;
@@ -550,7 +554,9 @@ private:
                     throw Failure("expected <key> in ipptool output, got <" + tag.name + ">");
                 }
                 std::string key = TextUntilClose("key");
-                value.entries.emplace_back(std::move(key), Value(Next()));
+                Plist entry = Value(Next());
+                value.keys.push_back(std::move(key));
+                value.values.push_back(std::move(entry));
             }
         } else if (open.name == "array") {
             for (Tag tag = Next(); !tag.closing; tag = Next()) {
@@ -1229,29 +1235,30 @@ std::vector<CapturedJob> PrivateCupsServer::CapturedJobs() const {
     return impl_->captured;
 }
 
-std::vector<CapturedJob> PrivateCupsServer::WaitForJobs(std::size_t count,
-                                                        std::chrono::milliseconds timeout) {
+JobWait PrivateCupsServer::WaitForJobs(std::size_t count, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        std::vector<CapturedJob> jobs = CapturedJobs();
+        JobWait wait;
+        wait.jobs = CapturedJobs();
         if (impl_->cupsdPid <= 0 || HasExited(impl_->cupsdPid)) {
-            return jobs; // nothing more can arrive
+            wait.serverGone = true; // nothing more can arrive
+            return wait;
         }
-        if (jobs.size() >= count) {
-            std::size_t completed = 0;
+        if (wait.jobs.size() >= count) {
             try {
-                for (const auto& [id, state] : impl_->JobIdsAndStates("completed")) {
-                    completed += state == kJobCompleted ? 1 : 0;
+                const auto jobs = impl_->JobIdsAndStates("all");
+                if (std::none_of(jobs.begin(), jobs.end(),
+                                 [](const auto& job) { return job.second < kJobCanceled; })) {
+                    return wait;
                 }
             } catch (const std::runtime_error&) {
-                return jobs; // a dead server completes nothing more
-            }
-            if (completed >= count) {
-                return jobs;
+                wait.serverGone = true; // a dead server finishes nothing more
+                return wait;
             }
         }
         if (Clock::now() >= deadline) {
-            return jobs;
+            wait.timedOut = true;
+            return wait;
         }
         std::this_thread::sleep_for(2 * kPollStep);
     }

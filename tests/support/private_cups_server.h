@@ -25,6 +25,16 @@ struct ServerJob {
                          // 7 canceled, 8 aborted, 9 completed
 };
 
+// How a wait for jobs ended. The jobs are those captured by then, in
+// arrival order, whether or not the wait got what it waited for.
+struct JobWait {
+    std::vector<CapturedJob> jobs;
+    bool timedOut = false;   // the deadline came first
+    bool serverGone = false; // cupsd was gone: nothing more can arrive
+
+    bool Complete() const { return !timedOut && !serverGone; }
+};
+
 struct CommandResult {
     int exitCode = -1; // -1 when the command did not exit normally
     bool timedOut = false;
@@ -97,10 +107,10 @@ public:
 
     // Jobs whose connection has closed, in arrival order.
     std::vector<CapturedJob> CapturedJobs() const;
-    // Polls until `count` connections have closed and the server reports at
-    // least `count` completed jobs; returns what was captured by then, at
-    // once if cupsd is gone.
-    std::vector<CapturedJob> WaitForJobs(std::size_t count, std::chrono::milliseconds timeout);
+    // Polls until `count` connections have closed and every job the server
+    // knows has finished (completed, canceled or aborted), so its title and
+    // state can be read; ends early if cupsd is gone. Says how it ended.
+    [[nodiscard]] JobWait WaitForJobs(std::size_t count, std::chrono::milliseconds timeout);
 
     // All jobs the server knows, in job-id order.
     std::vector<ServerJob> Jobs() const;
