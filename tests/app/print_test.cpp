@@ -34,8 +34,15 @@ protected:
         return std::nullopt;
     }
 
+    // The jobs captured once `count` have arrived and the server has
+    // finished them all; a wait that ends otherwise fails the test, saying how.
     std::vector<CapturedJob> WaitForJobs(std::size_t count) {
-        return server->WaitForJobs(count, 20s);
+        const JobWait wait = server->WaitForJobs(count, 20s);
+        EXPECT_TRUE(wait.Complete())
+            << (wait.timedOut ? "timed out after 20 s" : "the print server is gone")
+            << " waiting for " << count << " job(s), " << wait.jobs.size() << " captured\n"
+            << server->ErrorLogTail();
+        return wait.jobs;
     }
 
     static QStringList TextLines(const CapturedJob& job) {
@@ -154,14 +161,7 @@ TEST_F(PrintTest, ASecondPrintDuringAJobIsRefusedAndTheFirstPrintsWhatItStartedW
             secondPrint = box->text;
         Click(window->BtnClear); // accepted while the job is produced
     });
-    {
-        QObject guard; // an unexpected error box must not block the test
-        QTimer::singleShot(10s, &guard, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        Click(window->BtnPrint);
-    }
+    Click(window->BtnPrint); // an unexpected error box fails the test and is closed
     ASSERT_TRUE(ran) << "the event loop did not run during the job";
     EXPECT_EQ(secondPrint, QStringLiteral("Printing in progress."));
     EXPECT_EQ(MemoText(), QString());
@@ -207,10 +207,12 @@ TEST_F(PrintTest, ADefaultPrinterRemovedAfterTheLookupIsNotValid) {
     EXPECT_EQ(Print(), std::nullopt);
     ASSERT_EQ(WaitForJobs(1).size(), 1u);
     server->RemovePrinter("office");
+    EXPECT_EQ(server->JobCount(), 0u); // the server forgets a removed queue's jobs
     EXPECT_EQ(Print(), QStringLiteral("Printer selected is not valid."));
     server->AddCapturingPrinter("office", true);
     EXPECT_EQ(Print(), std::nullopt);
-    EXPECT_EQ(WaitForJobs(2).size(), 2u) << server->ErrorLogTail();
+    EXPECT_EQ(WaitForJobs(2).size(), 2u); // both documents reached a device
+    EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"未命名原子"});
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 //   NUKLIDOR_MONKEY_ACTIONS  how many actions (default 5000)
 #include "window_fixture.h"
 
+#include "application_setup.h"
 #include "atom_calculator.h"
 #include "box_binding.h"
 #include "calc_error.h"
 #include "error_display.h"
 #include "error_text.h"
 #include "in_memory_boxes.h"
+#include "modal_capture.h"
 #include "interface_texts.h"
 #include "number_text.h"
 #include "print_area_text.h"
+#include "utf8_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <array>
@@ -98,13 +100,6 @@ private:
 };
 
 // ---------------------------------------------------------------- texts
-
-// UTF-8 to QString as it is, a leading byte order mark included
-// (QString::fromUtf8 drops one).
-QString ToQString(const std::string& text) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
 
 // What no number parser should take, and what a window should survive.
 const std::vector<std::string>& HostileTexts() {
@@ -232,8 +227,8 @@ double RandomFiniteDouble(Rng& rng) {
 
 // A number in one of the notations a user might type, mostly in the
 // separator now in force.
-std::string NumberText(Rng& rng) {
-    const std::string separator = rng.OneIn(8) ? rng.Pick(Separators()) : DecimalSeparator();
+std::string NumberText(Rng& rng, const std::string& usersSeparator) {
+    const std::string separator = rng.OneIn(8) ? rng.Pick(Separators()) : usersSeparator;
     const char* signs[] = {"", "", "-", "+"};
     const std::string sign = signs[rng.Below(4)];
     switch (rng.Below(10)) {
@@ -285,14 +280,14 @@ struct TypedText {
 
 enum class Target { NumberBox, NameBox, PrintArea };
 
-TypedText TextFor(Rng& rng, Target target) {
+TypedText TextFor(Rng& rng, Target target, const std::string& usersSeparator) {
     const bool numberBox = target == Target::NumberBox;
     if (rng.OneIn(2000))
         return {numberBox ? HugeLine() : HugeParagraphs(), true};
     if (rng.OneIn(120))
         return {rng.Pick(numberBox && rng.OneIn(2) ? LongLines() : LongParagraphs()), true};
     if (rng.Below(100) < (numberBox ? 65u : 30u))
-        return {NumberText(rng), false};
+        return {NumberText(rng, usersSeparator), false};
     return {rng.Pick(HostileTexts()), true};
 }
 
@@ -359,7 +354,7 @@ struct Action {
 // invisible characters written as escapes.
 std::string Quoted(const std::string& text) {
     constexpr qsizetype kShown = 60;
-    const QString whole = ToQString(text);
+    const QString whole = FromUtf8Exactly(text);
     std::string out = "\"";
     qsizetype i = 0;
     for (; i < whole.size() && i < kShown; ++i) {
@@ -451,6 +446,7 @@ public:
     explicit ModalCloser(std::uint64_t seed) : rng_(seed ^ 0x9E3779B97F4A7C15ull) {}
 
     std::vector<ShownBox> Run(const std::function<void()>& action, const std::string& context) {
+        const DialogsExpected closedHere;
         std::vector<ShownBox> shown;
         std::uint64_t idleTicks = 0;
         QTimer poll;
@@ -574,7 +570,7 @@ struct Model {
 
     void AddReport() {
         const std::string current = memo.toStdString();
-        memo += AsPrintAreaShows(ToQString(TextToAddAsLine(current, calculator.ResultText())));
+        memo += AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine(current, calculator.ResultText())));
     }
 
     InMemoryBoxes boxes;
@@ -582,7 +578,7 @@ struct Model {
     bool chinese = true;
     bool languageChosen = false; // the menu's checks are set on first use
     bool autoClear = true;
-    QString memo = AsPrintAreaShows(ToQString(TextToAddAsLine("", "就绪")));
+    QString memo = AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine("", "就绪")));
 };
 
 // ---------------------------------------------------------------- checks
@@ -665,7 +661,7 @@ bool ShortenedToFit(const QString& text) {
 }
 
 ::testing::AssertionResult ShownAsError(const ShownBox& box, const std::string& message) {
-    const QString expected = ToQString(WithClosingPeriod(message));
+    const QString expected = FromUtf8Exactly(WithClosingPeriod(message));
     if (box.className != QStringLiteral("nuklidor::CopyableMessageBox") ||
         box.objectName != QStringLiteral("ErrorDisplay"))
         return ::testing::AssertionFailure() << "a " << box.className.toStdString() << " named "
@@ -698,7 +694,10 @@ struct Counts {
 
 class Monkey {
 public:
-    Monkey(TFrmMain& window, std::uint64_t seed) : window_(window), rng_(seed), closer_(seed) {}
+    // The model starts with the separator the window was made with.
+    Monkey(TFrmMain& window, std::uint64_t seed) : window_(window), rng_(seed), closer_(seed) {
+        model_.calculator.SetNumberFormat(UsersNumberFormat());
+    }
 
     Action Next() {
         Action action;
@@ -709,7 +708,8 @@ public:
         } else if (roll < 34) {
             action.kind = Kind::TypeBox;
             action.box = static_cast<BoxId>(rng_.Below(kBoxCount));
-            TypedText typed = TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox);
+            TypedText typed = TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox,
+                        model_.calculator.Format().DecimalSeparator());
             action.text = std::move(typed.text);
             action.hostile = typed.hostile;
             const Entry entries[] = {Entry::SetText, Entry::SetText, Entry::Keys,
@@ -719,7 +719,8 @@ public:
                 action.entry = Entry::PasteOver;
         } else if (roll < 42) {
             action.kind = Kind::TypeMemo;
-            TypedText typed = TextFor(rng_, Target::PrintArea);
+            TypedText typed =
+                TextFor(rng_, Target::PrintArea, model_.calculator.Format().DecimalSeparator());
             action.text = std::move(typed.text);
             action.hostile = typed.hostile;
             const Entry entries[] = {Entry::SetText, Entry::KeysAtEnd, Entry::PasteOver,
@@ -840,7 +841,7 @@ private:
             QLocale::setDefault(locale);
             QEvent change(QEvent::LocaleChange);
             QCoreApplication::sendEvent(&window_, &change);
-            EXPECT_EQ(DecimalSeparator(), locale.decimalPoint().toStdString());
+            model_.calculator.SetNumberFormat(NumberFormat(locale.decimalPoint().toStdString()));
             return;
         }
         }
@@ -848,7 +849,7 @@ private:
 
     void TypeIntoBox(const Action& action) {
         LabelledBox* box = window_.Box(action.box);
-        const QString text = ToQString(action.text);
+        const QString text = FromUtf8Exactly(action.text);
         switch (action.entry) {
         case Entry::SetText:
             box->setText(text);
@@ -881,7 +882,7 @@ private:
 
     void TypeIntoMemo(const Action& action) {
         PrintArea* memo = window_.Memo;
-        const QString text = ToQString(action.text);
+        const QString text = FromUtf8Exactly(action.text);
         memo->setFocus(Qt::MouseFocusReason);
         switch (action.entry) {
         case Entry::SetText:
@@ -917,17 +918,20 @@ private:
             EXPECT_EQ(window_.MnuChinese->isChecked(), model_.chinese);
             EXPECT_EQ(window_.MnuEnglish->isChecked(), !model_.chinese);
         }
-        const InterfaceTexts& texts = TextsFor(model_.chinese);
         for (const BoxBinding& row : kBoxBindings) {
-            const QString caption =
-                QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]);
+            const QString caption = QString::fromUtf8(BoxLabel(row.box, model_.chinese));
             EXPECT_EQ(window_.Box(row.box)->Caption(), caption) << row.boxName;
         }
-        QPushButton* const buttons[kLanguageButtonCount] = {
-            window_.BtnCalcE,   window_.BtnCalcPMassE, window_.BtnCalcNMassE,
-            window_.BtnCalcEMassE, window_.BtnCalcEdE, window_.BtnGetResult};
-        for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
-            EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(texts.buttonCaptions[i]));
+        const std::pair<LanguageButton, QPushButton*> buttons[] = {
+            {LanguageButton::CalcE, window_.BtnCalcE},
+            {LanguageButton::CalcPMassE, window_.BtnCalcPMassE},
+            {LanguageButton::CalcNMassE, window_.BtnCalcNMassE},
+            {LanguageButton::CalcEMassE, window_.BtnCalcEMassE},
+            {LanguageButton::CalcEdE, window_.BtnCalcEdE},
+            {LanguageButton::GetResult, window_.BtnGetResult}};
+        for (const auto& [key, button] : buttons)
+            EXPECT_EQ(button->text(), QString::fromUtf8(ButtonCaption(key, model_.chinese)))
+                << button->objectName().toStdString();
     }
 
     static std::string FirstDifference(const QString& shown, const QString& expected) {
@@ -948,18 +952,14 @@ private:
     Counts counts_;
 };
 
-// The locale and separator are the process's own; the run gives them back.
+// The locale is the process's own; the run gives it back.
 class LocaleRestorer {
 public:
-    LocaleRestorer() : locale_(QLocale()), separator_(DecimalSeparator()) {}
-    ~LocaleRestorer() {
-        QLocale::setDefault(locale_);
-        SetDecimalSeparator(separator_);
-    }
+    LocaleRestorer() : locale_(QLocale()) {}
+    ~LocaleRestorer() { QLocale::setDefault(locale_); }
 
 private:
     QLocale locale_;
-    std::string separator_;
 };
 
 // The offscreen platform warns about every message box it shows; a run
