@@ -590,13 +590,29 @@ std::string SocketUri(const std::string& socketPath) {
     return uri + "/";
 }
 
+// The name requests go out under; "root" if it has none.
+const std::string& ProcessUserName() {
+    static const std::string name = [] {
+        std::vector<char> buffer(16384);
+        passwd user{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &found) != 0 ||
+            found == nullptr) {
+            return std::string("root");
+        }
+        return std::string(found->pw_name);
+    }();
+    return name;
+}
+
 std::string IppTest(const std::string& operation, const std::vector<std::string>& attributes) {
     std::string test = "{\n  OPERATION " + operation +
                        "\n  GROUP operation-attributes-tag\n"
                        "  ATTR charset attributes-charset utf-8\n"
                        "  ATTR naturalLanguage attributes-natural-language en\n"
                        "  ATTR uri printer-uri $uri\n"
-                       "  ATTR name requesting-user-name root\n";
+                       "  ATTR name requesting-user-name " +
+                       ProcessUserName() + "\n";
     for (const std::string& attribute : attributes) {
         test += "  ATTR " + attribute + "\n";
     }
@@ -692,27 +708,47 @@ fs::path TemporaryBase() {
     return "/tmp";
 }
 
-struct LpAccount {
-    uid_t uid = 0;
-    gid_t gid = 0;
+// Who the server's folders belong to and whom its backends run as.
+struct ServerAccount {
+    uid_t owner = 0;   // of the folders
+    gid_t gid = 0;     // their group, which the backends run in
+    std::string user;  // the backends' user
+    std::string group; // and group
+    std::string systemGroup;
 };
 
-LpAccount FindLpAccount() {
+// As root, the packaged server's arrangement: folders of root and lp,
+// backends as lp (cupsd refuses to run them as root). As anyone else,
+// everything is that user's own: cupsd then runs its backends as itself.
+ServerAccount FindServerAccount() {
     std::vector<char> buffer(16384);
     passwd user{};
     passwd* foundUser = nullptr;
     group grp{};
     group* foundGroup = nullptr;
-    if (::getpwnam_r("lp", &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
+    if (::geteuid() == 0) {
+        if (::getpwnam_r("lp", &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
+            foundUser == nullptr) {
+            throw Failure("no lp user; cupsd needs it for its backends");
+        }
+        if (::getgrnam_r("lp", &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
+            foundGroup == nullptr) {
+            throw Failure("no lp group; cupsd needs it for its backends");
+        }
+        return ServerAccount{0, grp.gr_gid, "lp", "lp", "root"};
+    }
+    if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
         foundUser == nullptr) {
-        throw Failure("no lp user; cupsd needs it for its backends");
+        throw Failure("this process's user has no name");
     }
-    const uid_t uid = user.pw_uid;
-    if (::getgrnam_r("lp", &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
+    ServerAccount account{::geteuid(), ::getegid(), foundUser->pw_name, {}, {}};
+    if (::getgrgid_r(::getegid(), &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
         foundGroup == nullptr) {
-        throw Failure("no lp group; cupsd needs it for its backends");
+        throw Failure("this process's group has no name");
     }
-    return LpAccount{uid, grp.gr_gid};
+    account.group = foundGroup->gr_name;
+    account.systemGroup = account.group;
+    return account;
 }
 
 bool CanConnect(const std::string& socketPath) {
@@ -795,10 +831,7 @@ struct PrivateCupsServer::Impl {
 };
 
 void PrivateCupsServer::Impl::Start() {
-    if (::geteuid() != 0) {
-        throw Failure("needs root: cupsd hands its backends to the lp user");
-    }
-    const LpAccount lp = FindLpAccount();
+    const ServerAccount account = FindServerAccount();
 
     std::string pattern = (TemporaryBase() / "nuklidor-cups-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -819,14 +852,15 @@ void PrivateCupsServer::Impl::Start() {
     socketPath = root / "cups.sock";
 
     // The same owners and modes the packaged server uses for its folders.
-    MakeDirectory(conf, 0755, 0, lp.gid);
-    MakeDirectory(spool, 0710, 0, lp.gid);
-    MakeDirectory(spool / "tmp", 01770, 0, lp.gid);
-    MakeDirectory(cache, 0770, 0, lp.gid);
-    MakeDirectory(stateDir, 0755, 0, lp.gid);
-    MakeDirectory(logDir, 0755, 0, 0);
-    MakeDirectory(clientDir, 0755, 0, 0);
-    MakeDirectory(homeDir, 0700, 0, 0);
+    const uid_t owner = account.owner;
+    MakeDirectory(conf, 0755, owner, account.gid);
+    MakeDirectory(spool, 0710, owner, account.gid);
+    MakeDirectory(spool / "tmp", 01770, owner, account.gid);
+    MakeDirectory(cache, 0770, owner, account.gid);
+    MakeDirectory(stateDir, 0755, owner, account.gid);
+    MakeDirectory(logDir, 0755, owner, ::getegid());
+    MakeDirectory(clientDir, 0755, owner, ::getegid());
+    MakeDirectory(homeDir, 0700, owner, ::getegid());
 
     const std::string r = root.string();
     WriteFile(root / "cups-files.conf",
@@ -841,10 +875,11 @@ void PrivateCupsServer::Impl::Start() {
                   "AccessLog " + (logDir / "access_log").string(),
                   "ErrorLog " + (logDir / "error_log").string(),
                   "PageLog " + (logDir / "page_log").string(),
+                  "Printcap " + (root / "printcap").string(),
                   "# cupsd refuses to run backends as root.",
-                  "User lp",
-                  "Group lp",
-                  "SystemGroup root",
+                  "User " + account.user,
+                  "Group " + account.group,
+                  "SystemGroup " + account.systemGroup,
                   "PeerCred on",
                   "FileDevice No",
               }));

@@ -49,7 +49,8 @@ struct CommandResult {
 // printers are raw queues whose device is a loopback port this object listens
 // on, so each job's bytes end up in memory.
 //
-// Needs root: cupsd must drop its backends to the lp user. Every wait is
+// Runs as root (backends as the lp user, as the packaged server does) or as
+// an ordinary user (everything as that user). Every wait is
 // bounded; failures throw std::runtime_error with the server's log tail.
 // cupsd is told to die with the thread that started it, so a crashed test
 // leaves no scheduler running; create the object in a thread that outlives it.
