@@ -4,6 +4,7 @@
 #include "private_cups_server.h"
 #include "window_fixture.h"
 
+#include <QFontMetricsF>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -213,6 +214,50 @@ TEST_F(PrintTest, ADefaultPrinterRemovedAfterTheLookupIsNotValid) {
     EXPECT_EQ(Print(), std::nullopt);
     EXPECT_EQ(WaitForJobs(2).size(), 2u); // both documents reached a device
     EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"未命名原子"});
+}
+
+// The document is made in a temporary folder before it goes to the server;
+// when none can be made, the printer is not valid, no job is sent, and a
+// later print is not refused as one still in progress.
+TEST_F(PrintTest, NoRoomForTheDocumentIsAnInvalidPrinterAndLeavesNoJobInProgress) {
+    server->AddCapturingPrinter("office", true);
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", "/proc"); // a folder where not even root can make one
+    const std::optional<QString> shown = Print();
+    if (hadPrevious)
+        qputenv("TMPDIR", previous);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(shown, QStringLiteral("Printer selected is not valid."));
+    EXPECT_EQ(server->JobCount(), 0u);
+
+    EXPECT_EQ(Print(), std::nullopt);
+    EXPECT_EQ(WaitForJobs(1).size(), 1u);
+}
+
+// The text starts at the paper's top left corner, with no margin added, and
+// is as wide on paper as on the screen at 96 pixels per inch (the window's
+// 12 pixels are 9 points).
+TEST_F(PrintTest, TheTextFillsThePageFromItsCornerAtItsScreenSize) {
+    server->AddCapturingPrinter("office", true);
+    const QString word = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
+    window->Memo->setPlainText(word + QStringLiteral("\n") + word);
+    EXPECT_EQ(Print(), std::nullopt);
+    const std::vector<CapturedJob> jobs = WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<PdfPage> pages = PrivateCupsServer::PdfLayout(jobs[0].bytes);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].words.size(), 2u);
+    const PdfWord& first = pages[0].words[0];
+    EXPECT_LT(first.xMin, 1.0) << "left margin";
+    EXPECT_LT(first.yMin, 1.0) << "top margin";
+
+    const double onScreen = QFontMetricsF(window->Memo->font()).horizontalAdvance(word) * 72 / 96;
+    EXPECT_NEAR(first.xMax - first.xMin, onScreen, onScreen * 0.03) << "points wide";
+    EXPECT_NEAR(pages[0].words[1].yMin - first.yMin,
+                QFontMetricsF(window->Memo->font()).lineSpacing() * 72 / 96, 1.0)
+        << "line pitch in points";
 }
 
 } // namespace

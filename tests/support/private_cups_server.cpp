@@ -1363,6 +1363,40 @@ std::string PrivateCupsServer::PdfToText(const std::string& pdfBytes, bool keepL
     return result.out;
 }
 
+std::vector<PdfPage> PrivateCupsServer::PdfLayout(const std::string& pdfBytes) {
+    const TemporaryPdf pdf(pdfBytes);
+    const std::vector<std::string> argv = {"pdftotext", "-bbox", "-enc", "UTF-8", pdf.Path(), "-"};
+    const CommandResult result =
+        RunCommand(argv, Environment(IsLocaleVariable, {"LC_ALL=C.UTF-8"}), kAdminTimeout);
+    if (result.timedOut || result.exitCode != 0) {
+        throw Failure(Describe(argv, result));
+    }
+    // <page width="W" height="H"> and <word xMin="" yMin="" xMax="" yMax="">text</word>
+    const auto attribute = [](const std::string& tag, const std::string& name) {
+        const std::size_t at = tag.find(" " + name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + name.size() + 3));
+    };
+    std::vector<PdfPage> pages;
+    std::size_t at = 0;
+    while ((at = result.out.find('<', at)) != std::string::npos) {
+        const std::size_t end = result.out.find('>', at);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string tag = result.out.substr(at, end - at);
+        if (tag.starts_with("<page ")) {
+            pages.push_back({attribute(tag, "width"), attribute(tag, "height"), {}});
+        } else if (tag.starts_with("<word ") && !pages.empty()) {
+            const std::size_t close = result.out.find("</word>", end);
+            pages.back().words.push_back({DecodeXmlText(result.out.substr(end + 1, close - end - 1)),
+                                          attribute(tag, "xMin"), attribute(tag, "yMin"),
+                                          attribute(tag, "xMax"), attribute(tag, "yMax")});
+        }
+        at = end;
+    }
+    return pages;
+}
+
 std::size_t PrivateCupsServer::PdfPageCount(const std::string& pdfBytes) {
     const TemporaryPdf pdf(pdfBytes);
     const std::vector<std::string> argv = {"pdfinfo", pdf.Path()};

@@ -35,6 +35,17 @@ struct JobWait {
     bool Complete() const { return !timedOut && !serverGone; }
 };
 
+// A word's box on a printed page, in points from the page's top left.
+struct PdfWord {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct PdfPage {
+    double width = 0, height = 0; // points
+    std::vector<PdfWord> words;
+};
+
 struct CommandResult {
     int exitCode = -1; // -1 when the command did not exit normally
     bool timedOut = false;
@@ -130,6 +141,9 @@ public:
 
     // pdftotext (UTF-8); plain reading order unless keepLayout.
     static std::string PdfToText(const std::string& pdfBytes, bool keepLayout = false);
+    // Every page's size and words with their boxes, as pdftotext -bbox
+    // reports them.
+    static std::vector<PdfPage> PdfLayout(const std::string& pdfBytes);
     // Page count as pdfinfo reports it.
     static std::size_t PdfPageCount(const std::string& pdfBytes);
 
