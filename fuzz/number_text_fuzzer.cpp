@@ -44,8 +44,8 @@ std::string Escaped(std::string_view text) {
 
 [[noreturn]] void Fail(const char* what, std::string_view text, std::string_view separator,
                        const std::string& detail = {}) {
-    std::fprintf(stderr, "\n*** %s\n    separator: \"%s\"\n    text: \"%s\" (%zu bytes)\n",
-                 what, Escaped(separator).c_str(), Escaped(text).c_str(), text.size());
+    std::fprintf(stderr, "\n*** %s\n    separator: \"%s\"\n    text: \"%s\" (%zu bytes)\n", what,
+                 Escaped(separator).c_str(), Escaped(text).c_str(), text.size());
     if (!detail.empty())
         std::fprintf(stderr, "    %s\n", detail.c_str());
     std::abort();
@@ -156,8 +156,7 @@ Outcome RunParse(const std::string& text, std::string_view separator) {
     } catch (const nuklidor::ConversionError& error) {
         return {std::nullopt, error.Message()};
     } catch (const std::exception& error) {
-        Fail("ParseReal threw something other than ConversionError", text, separator,
-             error.what());
+        Fail("ParseReal threw something other than ConversionError", text, separator, error.what());
     }
 }
 
@@ -178,8 +177,7 @@ void CheckParse(const std::string& text, std::string_view separator) {
         message += text;
         message += kMessageTail;
         if (actual.message != message)
-            Fail("wrong rejection message", text, separator,
-                 "got: " + Escaped(actual.message));
+            Fail("wrong rejection message", text, separator, "got: " + Escaped(actual.message));
         return;
     }
     if (!SameBits(*expected, *actual.value))
@@ -253,8 +251,9 @@ void CheckFormatted(double value, std::string_view separator) {
     const std::string_view mantissa = rest.substr(0, e);
     const std::size_t sep = mantissa.find(separator);
     const std::string_view whole = mantissa.substr(0, sep);
-    const std::string_view fraction =
-        sep == std::string_view::npos ? std::string_view{} : mantissa.substr(sep + separator.size());
+    const std::string_view fraction = sep == std::string_view::npos
+                                          ? std::string_view{}
+                                          : mantissa.substr(sep + separator.size());
     if (whole.empty() || !AllDigits(whole) || !AllDigits(fraction))
         fail("malformed mantissa");
     if (sep != std::string_view::npos && (fraction.empty() || fraction.back() == '0'))

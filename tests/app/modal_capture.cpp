@@ -87,7 +87,8 @@ protected:
 } // namespace
 
 void InstallDialogWatcher() {
-    QCoreApplication::instance()->installEventFilter(new DialogWatcher(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new DialogWatcher(QCoreApplication::instance()));
 }
 
 bool WithModal(const std::function<void()>& action,

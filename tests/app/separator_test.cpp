@@ -16,7 +16,7 @@ struct SeparatorCase {
     QPushButton* TFrmMain::*button;
     const char* error; // null: accepted
     BoxId result;
-    const char* shown;         // the result box after the command
+    const char* shown;          // the result box after the command
     const char* shownWithPoint; // the typed box once the point is back
 };
 

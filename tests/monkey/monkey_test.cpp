@@ -12,8 +12,8 @@
 #include "error_display.h"
 #include "error_text.h"
 #include "in_memory_boxes.h"
-#include "modal_capture.h"
 #include "interface_texts.h"
+#include "modal_capture.h"
 #include "number_text.h"
 #include "print_area_text.h"
 #include "utf8_text.h"
@@ -90,8 +90,7 @@ public:
     std::uint64_t Bits() { return engine_(); }
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
     bool OneIn(std::size_t n) { return Below(n) == 0; }
-    template <class T>
-    const T& Pick(const std::vector<T>& items) {
+    template <class T> const T& Pick(const std::vector<T>& items) {
         return items[Below(items.size())];
     }
 
@@ -104,22 +103,125 @@ private:
 // What no number parser should take, and what a window should survive.
 const std::vector<std::string>& HostileTexts() {
     static const std::vector<std::string> texts = {
-        "", " ", "   ", "\t", "\t1", "1\t", " \t ", "%s%n%x", "%d%p%%", "<b>x</b>",
-        "<script>alert(1)</script>", "&amp;&lt;", "\\n", "\"'`", "\x01\x02\x1f", "\x7f", "\x1b[31m",
-        "1\0"s + "2", "\0"s, "\n", "1\n", "1\r\n2", "\r", "１２", "１.５", "١٢", "١٫٥", "۱۲",
-        "inf", "-inf", "INF", "-INF", "NAN", "nan", "NaN", "Infinity", "0x10", "0X1P3", "0b101",
-        "1e-400", "1E4931", "1E4932", "1E4933", "1E400", "-1E400", "1E309",
-        "1.7976931348623157E308", "1.7976931348623158E308", "1.7976931348623159E308",
-        "1.79769313486232E308", "1E-5000", "1e99999999999999999999", "1e-99999999999999999999",
-        "1,5", "1.5", "1٫5", "1 000", "1_000", "1'000", "+-1", "--1", "-+1", "++1", "1e+", "1e",
-        "1E-", "e5", "E", ".", "-", "+", "-.", ".e1", "1..2", "1.2.3", "1,2,3", "1e5e5", "1e5.5",
-        "0.5.", " - 1", "1 2", "١.٥", "中文文本", "氢原子", "未命名原子", "原子名称Name", "😀",
-        "𝟙𝟚", "e\u0301", "\u202Eabc", "\u200B1", "1\u200B", "\u00A01", "1\u00A0", "\u20281",
-        "1\u2029", "\uFEFF1", "\uFFFD", "\u3000" "1", "1\u3000", "ＩＮＦ", "−1", "1−2", "1·5",
-        std::string(400, '0') + "1", "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
-        "1" + std::string(400, '0') + "E-400", "   -0   ", "-0", "+0.0e-0", "0E999999",
-        "000000000000000000001234567890123456789", "123456789012345678901234567890",
-        "9007199254740993", "18446744073709551616", "0.1", "-1.5E-10",
+        "",
+        " ",
+        "   ",
+        "\t",
+        "\t1",
+        "1\t",
+        " \t ",
+        "%s%n%x",
+        "%d%p%%",
+        "<b>x</b>",
+        "<script>alert(1)</script>",
+        "&amp;&lt;",
+        "\\n",
+        "\"'`",
+        "\x01\x02\x1f",
+        "\x7f",
+        "\x1b[31m",
+        "1\0"s + "2",
+        "\0"s,
+        "\n",
+        "1\n",
+        "1\r\n2",
+        "\r",
+        "１２",
+        "１.５",
+        "١٢",
+        "١٫٥",
+        "۱۲",
+        "inf",
+        "-inf",
+        "INF",
+        "-INF",
+        "NAN",
+        "nan",
+        "NaN",
+        "Infinity",
+        "0x10",
+        "0X1P3",
+        "0b101",
+        "1e-400",
+        "1E4931",
+        "1E4932",
+        "1E4933",
+        "1E400",
+        "-1E400",
+        "1E309",
+        "1.7976931348623157E308",
+        "1.7976931348623158E308",
+        "1.7976931348623159E308",
+        "1.79769313486232E308",
+        "1E-5000",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
+        "1,5",
+        "1.5",
+        "1٫5",
+        "1 000",
+        "1_000",
+        "1'000",
+        "+-1",
+        "--1",
+        "-+1",
+        "++1",
+        "1e+",
+        "1e",
+        "1E-",
+        "e5",
+        "E",
+        ".",
+        "-",
+        "+",
+        "-.",
+        ".e1",
+        "1..2",
+        "1.2.3",
+        "1,2,3",
+        "1e5e5",
+        "1e5.5",
+        "0.5.",
+        " - 1",
+        "1 2",
+        "١.٥",
+        "中文文本",
+        "氢原子",
+        "未命名原子",
+        "原子名称Name",
+        "😀",
+        "𝟙𝟚",
+        "e\u0301",
+        "\u202Eabc",
+        "\u200B1",
+        "1\u200B",
+        "\u00A01",
+        "1\u00A0",
+        "\u20281",
+        "1\u2029",
+        "\uFEFF1",
+        "\uFFFD",
+        "\u3000"
+        "1",
+        "1\u3000",
+        "ＩＮＦ",
+        "−1",
+        "1−2",
+        "1·5",
+        std::string(400, '0') + "1",
+        "1" + std::string(400, '0'),
+        "0." + std::string(400, '0') + "1",
+        "1" + std::string(400, '0') + "E-400",
+        "   -0   ",
+        "-0",
+        "+0.0e-0",
+        "0E999999",
+        "000000000000000000001234567890123456789",
+        "123456789012345678901234567890",
+        "9007199254740993",
+        "18446744073709551616",
+        "0.1",
+        "-1.5E-10",
     };
     return texts;
 }
@@ -179,14 +281,41 @@ const std::string& HugeParagraphs() {
 
 const std::vector<std::string>& BoundaryNumbers() {
     static const std::vector<std::string> numbers = {
-        "1.7976931348623157E308", "-1.7976931348623157E308", "1.7976931348623158E308",
-        "4.9406564584124654E-324", "2.4703282292062327E-324", "2.4703282292062328E-324",
-        "2.2250738585072014E-308", "2.2250738585072009E-308", "1E308", "1E-308", "1E-320",
-        "1E154", "1E-162", "1.18973149535723176502E4932", "1E4931", "1E-4950", "1E-4951",
-        "0.1", "0.3", "9007199254740993", "1.00000000000000005", "0.999999999999999999",
-        "999999999999999", "9999999999999999", "0.001", "0.000999999999999999", "1E15", "1E16",
-        "1.67262192369E-27", "1.67492749804E-27", "9.1093837015E-31", "1.6735575E-27",
-        "1.602176634E-19", "6.241509074E18", "299792458",
+        "1.7976931348623157E308",
+        "-1.7976931348623157E308",
+        "1.7976931348623158E308",
+        "4.9406564584124654E-324",
+        "2.4703282292062327E-324",
+        "2.4703282292062328E-324",
+        "2.2250738585072014E-308",
+        "2.2250738585072009E-308",
+        "1E308",
+        "1E-308",
+        "1E-320",
+        "1E154",
+        "1E-162",
+        "1.18973149535723176502E4932",
+        "1E4931",
+        "1E-4950",
+        "1E-4951",
+        "0.1",
+        "0.3",
+        "9007199254740993",
+        "1.00000000000000005",
+        "0.999999999999999999",
+        "999999999999999",
+        "9999999999999999",
+        "0.001",
+        "0.000999999999999999",
+        "1E15",
+        "1E16",
+        "1.67262192369E-27",
+        "1.67492749804E-27",
+        "9.1093837015E-31",
+        "1.6735575E-27",
+        "1.602176634E-19",
+        "6.241509074E18",
+        "299792458",
     };
     return numbers;
 }
@@ -269,7 +398,8 @@ std::string NumberText(Rng& rng, const std::string& usersSeparator) {
     case 8:
         return rng.OneIn(3) ? sign + "0" : std::to_string(rng.Below(200));
     default:
-        return FormatReal(static_cast<double>(rng.Below(1000)) / static_cast<double>(1 + rng.Below(1000)));
+        return FormatReal(static_cast<double>(rng.Below(1000)) /
+                          static_cast<double>(1 + rng.Below(1000)));
     }
 }
 
@@ -372,11 +502,11 @@ std::string Quoted(const std::string& text) {
         else if (u < 0x20 || u == 0x7f) {
             std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(u));
             out += escaped;
-        } else if (u > 0x7f && (c.category() == QChar::Other_Format ||
-                                c.category() == QChar::Other_Control ||
-                                c.category() == QChar::Separator_Line ||
-                                c.category() == QChar::Separator_Paragraph ||
-                                c.category() == QChar::Separator_Space)) {
+        } else if (u > 0x7f &&
+                   (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ||
+                    c.category() == QChar::Separator_Line ||
+                    c.category() == QChar::Separator_Paragraph ||
+                    c.category() == QChar::Separator_Space)) {
             std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(u));
             out += escaped;
         } else if (c.isHighSurrogate() && i + 1 < whole.size()) {
@@ -394,11 +524,16 @@ std::string Quoted(const std::string& text) {
 
 const char* EntryName(Entry entry) {
     switch (entry) {
-    case Entry::SetText: return "set text of";
-    case Entry::Keys: return "type into";
-    case Entry::PasteOver: return "paste over";
-    case Entry::PasteAtEnd: return "paste at the end of";
-    case Entry::KeysAtEnd: return "type at the end of";
+    case Entry::SetText:
+        return "set text of";
+    case Entry::Keys:
+        return "type into";
+    case Entry::PasteOver:
+        return "paste over";
+    case Entry::PasteAtEnd:
+        return "paste at the end of";
+    case Entry::KeysAtEnd:
+        return "type at the end of";
     }
     return "?";
 }
@@ -406,8 +541,8 @@ const char* EntryName(Entry entry) {
 std::string Describe(const Action& action) {
     switch (action.kind) {
     case Kind::TypeBox:
-        return std::string(EntryName(action.entry)) + " " + std::string(BindingOf(action.box).boxName) +
-               ": " + Quoted(action.text);
+        return std::string(EntryName(action.entry)) + " " +
+               std::string(BindingOf(action.box).boxName) + ": " + Quoted(action.text);
     case Kind::TypeMemo:
         return std::string(EntryName(action.entry)) + " Memo: " + Quoted(action.text);
     case Kind::Click:
@@ -497,7 +632,8 @@ private:
         box.buttonCount = static_cast<int>(messageBox->buttons().size());
         if (auto* copyable = qobject_cast<CopyableMessageBox*>(messageBox))
             box.fullText = copyable->FullText();
-        QAbstractButton* ok = messageBox->buttons().isEmpty() ? nullptr : messageBox->buttons().first();
+        QAbstractButton* ok =
+            messageBox->buttons().isEmpty() ? nullptr : messageBox->buttons().first();
         switch (rng_.Below(4)) {
         case 0:
             if (ok != nullptr)
@@ -570,7 +706,8 @@ struct Model {
 
     void AddReport() {
         const std::string current = memo.toStdString();
-        memo += AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine(current, calculator.ResultText())));
+        memo +=
+            AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine(current, calculator.ResultText())));
     }
 
     InMemoryBoxes boxes;
@@ -583,7 +720,9 @@ struct Model {
 
 // ---------------------------------------------------------------- checks
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 std::string Exact(double value) {
     char buffer[64];
@@ -606,7 +745,8 @@ std::string Exact(double value) {
             return ::testing::AssertionFailure() << "field of " << row.boxName << ": window "
                                                  << Exact(a) << ", core " << Exact(b);
         if (!std::isfinite(a))
-            return ::testing::AssertionFailure() << "field of " << row.boxName << " holds " << Exact(a);
+            return ::testing::AssertionFailure()
+                   << "field of " << row.boxName << " holds " << Exact(a);
     }
     return ::testing::AssertionSuccess();
 }
@@ -667,7 +807,8 @@ bool ShortenedToFit(const QString& text) {
         return ::testing::AssertionFailure() << "a " << box.className.toStdString() << " named "
                                              << box.objectName.toStdString() << " was shown";
     if (box.icon != QMessageBox::Critical || box.buttonCount != 1)
-        return ::testing::AssertionFailure() << "icon " << box.icon << ", " << box.buttonCount << " buttons";
+        return ::testing::AssertionFailure()
+               << "icon " << box.icon << ", " << box.buttonCount << " buttons";
     if (box.title != QCoreApplication::applicationName())
         return ::testing::AssertionFailure() << "title " << Quoted(box.title.toStdString());
     if (!box.closedByItsOwnKeys)
@@ -679,7 +820,8 @@ bool ShortenedToFit(const QString& text) {
         return ::testing::AssertionFailure() << "shown text " << Quoted(box.text.toStdString())
                                              << " for " << Quoted(expected.toStdString());
     if (box.copiedTaken && !box.copied.contains(expected))
-        return ::testing::AssertionFailure() << "Ctrl+C copied " << Quoted(box.copied.toStdString());
+        return ::testing::AssertionFailure()
+               << "Ctrl+C copied " << Quoted(box.copied.toStdString());
     return ::testing::AssertionSuccess();
 }
 
@@ -708,11 +850,12 @@ public:
         } else if (roll < 34) {
             action.kind = Kind::TypeBox;
             action.box = static_cast<BoxId>(rng_.Below(kBoxCount));
-            TypedText typed = TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox,
+            TypedText typed =
+                TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox,
                         model_.calculator.Format().DecimalSeparator());
             action.text = std::move(typed.text);
             action.hostile = typed.hostile;
-            const Entry entries[] = {Entry::SetText, Entry::SetText, Entry::Keys,
+            const Entry entries[] = {Entry::SetText,   Entry::SetText,   Entry::Keys,
                                      Entry::PasteOver, Entry::PasteOver, Entry::PasteAtEnd};
             action.entry = entries[rng_.Below(std::size(entries))];
             if (action.entry == Entry::Keys && !TypableByKeys(action.text))
@@ -769,8 +912,10 @@ public:
         EXPECT_TRUE(window_.isVisible()) << "the window is gone";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal box stayed open";
         EXPECT_EQ(shown.size(), expectedError ? 1u : 0u)
-            << "boxes shown; the core's error: " << (expectedError ? Quoted(*expectedError) : "none")
-            << (shown.empty() ? "" : ", first shown: " + Quoted(shown.front().fullText.toStdString()));
+            << "boxes shown; the core's error: "
+            << (expectedError ? Quoted(*expectedError) : "none")
+            << (shown.empty() ? ""
+                              : ", first shown: " + Quoted(shown.front().fullText.toStdString()));
         if (expectedError && shown.size() == 1) {
             EXPECT_TRUE(ShownAsError(shown.front(), *expectedError));
         }
@@ -982,9 +1127,10 @@ private:
 TEST_F(WindowTest, RandomUserActionsKeepTheWindowInStepWithTheCore) {
     const Settings settings = ReadSettings();
     ASSERT_TRUE(settings.error.empty()) << settings.error;
-    std::printf("[ monkey   ] seed %llu, %llu actions (NUKLIDOR_MONKEY_SEED, NUKLIDOR_MONKEY_ACTIONS)\n",
-                static_cast<unsigned long long>(settings.seed),
-                static_cast<unsigned long long>(settings.actions));
+    std::printf(
+        "[ monkey   ] seed %llu, %llu actions (NUKLIDOR_MONKEY_SEED, NUKLIDOR_MONKEY_ACTIONS)\n",
+        static_cast<unsigned long long>(settings.seed),
+        static_cast<unsigned long long>(settings.actions));
     std::fflush(stdout);
 
     LocaleRestorer restoreLocale;

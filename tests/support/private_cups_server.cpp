@@ -1388,9 +1388,9 @@ std::vector<PdfPage> PrivateCupsServer::PdfLayout(const std::string& pdfBytes) {
             pages.push_back({attribute(tag, "width"), attribute(tag, "height"), {}});
         } else if (tag.starts_with("<word ") && !pages.empty()) {
             const std::size_t close = result.out.find("</word>", end);
-            pages.back().words.push_back({DecodeXmlText(result.out.substr(end + 1, close - end - 1)),
-                                          attribute(tag, "xMin"), attribute(tag, "yMin"),
-                                          attribute(tag, "xMax"), attribute(tag, "yMax")});
+            pages.back().words.push_back(
+                {DecodeXmlText(result.out.substr(end + 1, close - end - 1)), attribute(tag, "xMin"),
+                 attribute(tag, "yMin"), attribute(tag, "xMax"), attribute(tag, "yMax")});
         }
         at = end;
     }
