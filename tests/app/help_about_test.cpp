@@ -58,8 +58,9 @@ TEST_F(HelpTest, AnExistingHelpFileIsHandedToTheDesktopAsAFileUrl) {
 TEST_F(HelpTest, TheWebEntryOpensTheProductsAddress) {
     window->MnuWeb->trigger();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS)));
-    EXPECT_TRUE(opened[0].host().endsWith(QStringLiteral(".example")));
+    // Whatever address the build was configured with, unchanged.
+    EXPECT_TRUE(opened[0].isValid()) << opened[0].errorString().toStdString();
+    EXPECT_EQ(opened[0].toString(), QUrl(QStringLiteral(NUKLIDOR_WEB_ADDRESS)).toString());
 }
 
 TEST_F(WindowTest, TheAboutBoxIsTheSameWindowEachTimeAndClosesWithEnterOnly) {
