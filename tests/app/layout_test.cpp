@@ -129,7 +129,7 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheProductsOrder) {
+TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheFixedOrder) {
     QApplication::setActiveWindow(window.get());
     EXPECT_EQ(QApplication::focusWidget(), Box(BoxId::Name));
     const QStringList expected = {
