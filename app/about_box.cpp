@@ -14,8 +14,6 @@
 
 namespace nuklidor {
 
-TAboutBox* AboutBox = nullptr;
-
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

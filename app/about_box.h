@@ -29,7 +29,4 @@ private:
     QLabel* AddLabel(const char* name, const QString& text, QRect geometry, bool wrap = false);
 };
 
-// The single instance, made by start-up.
-extern TAboutBox* AboutBox;
-
 } // namespace nuklidor

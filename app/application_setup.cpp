@@ -1,6 +1,5 @@
 #include "application_setup.h"
 
-#include "number_text.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -14,11 +13,10 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(NUKLIDOR_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nuklidor.xpm")));
     QApplication::setFont(WindowFont());
-    FollowUsersDecimalSeparator();
 }
 
-void FollowUsersDecimalSeparator() {
-    SetDecimalSeparator(QLocale().decimalPoint().toStdString());
+NumberFormat UsersNumberFormat() {
+    return NumberFormat(QLocale().decimalPoint().toStdString());
 }
 
 } // namespace nuklidor

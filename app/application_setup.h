@@ -1,12 +1,14 @@
 #pragma once
 
+#include "number_text.h"
+
 namespace nuklidor {
 
-// Title, version, icon, font and decimal separator, as the program and the
-// tests both start.
+// Title, version, icon and font, as the program and the tests both start.
 void SetUpApplication();
 
-// Hands the user's decimal separator to the number text.
-void FollowUsersDecimalSeparator();
+// The number format of the user's locale (its decimal separator), read
+// afresh on each call.
+NumberFormat UsersNumberFormat();
 
 } // namespace nuklidor

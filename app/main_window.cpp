@@ -23,9 +23,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <stdexcept>
+#include <utility>
+
 namespace nuklidor {
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_unique<PrintJob>()) {
+    calculator_.SetNumberFormat(UsersNumberFormat());
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
     setBackgroundRole(QPalette::Button);
@@ -180,8 +184,9 @@ void TFrmMain::MnuWebClick() {
 }
 
 void TFrmMain::MnuAboutClick() {
-    if (AboutBox != nullptr)
-        AboutBox->exec();
+    if (aboutBox_ == nullptr)
+        throw std::logic_error("The About box was not created");
+    aboutBox_->exec();
 }
 
 void TFrmMain::FormShow() {
@@ -200,14 +205,15 @@ void TFrmMain::ApplyEnglishTexts() {
 }
 
 void TFrmMain::ApplyTexts(bool chinese) {
-    const InterfaceTexts& texts = TextsFor(chinese);
     for (const BoxBinding& row : kBoxBindings)
-        Box(row.box)->SetCaption(
-            QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]));
-    QPushButton* const buttons[kLanguageButtonCount] = {BtnCalcE,      BtnCalcPMassE, BtnCalcNMassE,
-                                                        BtnCalcEMassE, BtnCalcEdE,    BtnGetResult};
-    for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
-        buttons[i]->setText(QString::fromUtf8(texts.buttonCaptions[i]));
+        Box(row.box)->SetCaption(QString::fromUtf8(BoxLabel(row.box, chinese)));
+    const std::pair<LanguageButton, QPushButton*> buttons[] = {
+        {LanguageButton::CalcE, BtnCalcE},           {LanguageButton::CalcPMassE, BtnCalcPMassE},
+        {LanguageButton::CalcNMassE, BtnCalcNMassE}, {LanguageButton::CalcEMassE, BtnCalcEMassE},
+        {LanguageButton::CalcEdE, BtnCalcEdE},       {LanguageButton::GetResult, BtnGetResult},
+    };
+    for (const auto& [key, button] : buttons)
+        button->setText(QString::fromUtf8(ButtonCaption(key, chinese)));
 }
 
 // Centred on the first showing; FormShow on every showing by the program
@@ -228,11 +234,12 @@ void TFrmMain::showEvent(QShowEvent* event) {
         Box(BoxId::Name)->selectAll();
 }
 
-// The user's decimal separator, read again when the locale changes.
+// The user's decimal separator, read again when the locale changes; the
+// boxes show it from the next command on.
 void TFrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
-        FollowUsersDecimalSeparator();
+        calculator_.SetNumberFormat(UsersNumberFormat());
 }
 
 } // namespace nuklidor

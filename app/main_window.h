@@ -23,6 +23,7 @@ class LabelledBox;
 class NuclideCompleter;
 class PrintArea;
 class PrintJob;
+class TAboutBox;
 
 // The calculator's one working window: the value boxes and calculation
 // buttons on the left, the print area on the right. Every handler is one
@@ -41,6 +42,9 @@ public:
     // replaced opener stands for a desktop that can open everything.
     using UrlOpener = std::function<void(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+
+    // The About box, made by start-up after this window and living as long.
+    void SetAboutBox(TAboutBox& aboutBox) { aboutBox_ = &aboutBox; }
 
     // The window's published handlers.
     void BtnCalcEClick();
@@ -69,7 +73,7 @@ public:
     // The help file beside the running executable.
     static QString HelpFilePath();
 
-    // Controls, by the names the product gives them.
+    // Controls, by the names the help and the tests use for them.
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QGroupBox* GroupBox3 = nullptr;
@@ -140,6 +144,7 @@ private:
     bool FChinese = true;
     bool shownBefore_ = false;
     UrlOpener openUrl_;
+    TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<PrintJob> printJob_;
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave

@@ -1,4 +1,5 @@
-// The window's controls, built in code at the product's positions (96 DPI).
+// The window's controls, built in code at fixed positions (96 DPI) that
+// users and the help file know.
 #include "check_mark_style.h"
 #include "labelled_box.h"
 #include "main_window.h"
@@ -182,7 +183,7 @@ void TFrmMain::CreateStatusBar() {
     bar->addWidget(StatusPanel2, 1);
 }
 
-// Tab moves through the left group in the product's tab order, not in
+// Tab moves through the left group in a fixed order of its own, not in
 // screen order, then through the converter and the print area.
 void TFrmMain::SetTabOrder() {
     QWidget* const order[] = {

@@ -47,17 +47,19 @@ int RunNuklidor(int& argc, char** argv, const std::function<void(QMainWindow&)>&
     qInstallMessageHandler(previous);
     SetUpApplication();
 
-    // An error escaping start-up is shown like any other; the exit code stays 0.
-    RunGuarded(nullptr, [&] {
+    return RunStartupSteps([&] {
         TFrmMain frmMain;
         TAboutBox aboutBox(&frmMain);
-        AboutBox = &aboutBox;
+        frmMain.SetAboutBox(aboutBox);
         frmMain.show();
         if (whenShown)
             QTimer::singleShot(0, &frmMain, [&] { whenShown(frmMain); });
         QApplication::exec();
-        AboutBox = nullptr;
     });
+}
+
+int RunStartupSteps(const std::function<void()>& steps) {
+    RunGuarded(nullptr, steps);
     return 0;
 }
 

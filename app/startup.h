@@ -12,4 +12,9 @@ namespace nuklidor {
 // benchmark). Returns the exit code.
 int RunNuklidor(int& argc, char** argv, const std::function<void(QMainWindow&)>& whenShown = {});
 
+// The start-up steps that need the application object (creating the windows,
+// running the event loop). An error that escapes them is shown in the error
+// display like any other; the exit code is 0 all the same.
+int RunStartupSteps(const std::function<void()>& steps);
+
 } // namespace nuklidor

@@ -150,7 +150,10 @@ public:
         window_->BtnPrint->click();
         const double submitted = Ms(Clock::now() - start);
         meter.Stop();
-        const auto jobs = server_.WaitForJobs(jobsBefore + 1, std::chrono::minutes(5));
+        const auto wait = server_.WaitForJobs(jobsBefore + 1, std::chrono::minutes(5));
+        if (wait.timedOut)
+            std::printf("(the print server did not finish within 5 minutes)\n");
+        const auto& jobs = wait.jobs;
         const double captured = Ms(Clock::now() - start);
         std::size_t pages = 0;
         if (jobs.size() > jobsBefore)

@@ -10,11 +10,11 @@
 namespace nuklidor {
 
 void AtomCalculator::ReadAllBoxes() {
-    nuklidor::ReadAllBoxes(boxes_, record_);
+    nuklidor::ReadAllBoxes(boxes_, record_, format_);
 }
 
 void AtomCalculator::ShowAllBoxes() {
-    nuklidor::ShowAllBoxes(record_, boxes_);
+    nuklidor::ShowAllBoxes(record_, boxes_, format_);
 }
 
 // The product is stored first; the rest energy comes from the stored value.
@@ -93,7 +93,7 @@ void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, std::string name) 
 }
 
 std::string AtomCalculator::ResultText() const {
-    return BuildResultText(record_);
+    return BuildResultText(record_, format_);
 }
 
 } // namespace nuklidor

@@ -3,8 +3,10 @@
 #include "atom_record.h"
 #include "box_binding.h"
 #include "nuclide_table.h"
+#include "number_text.h"
 
 #include <string>
+#include <utility>
 
 namespace nuklidor {
 
@@ -13,9 +15,15 @@ namespace nuklidor {
 // with whatever was stored before the error kept.
 class AtomCalculator {
 public:
-    explicit AtomCalculator(AtomBoxes& boxes) : boxes_(boxes) {}
+    explicit AtomCalculator(AtomBoxes& boxes, NumberFormat format = NumberFormat())
+        : boxes_(boxes), format_(std::move(format)) {}
 
     const TAtomData& Record() const { return record_; }
+
+    // The separator every box and report is read and written with from now
+    // on; the boxes are not rewritten until the next command shows them.
+    void SetNumberFormat(NumberFormat format) { format_ = std::move(format); }
+    const NumberFormat& Format() const { return format_; }
 
     void ResetAtom() { record_ = TAtomData{}; }
     void ShowAllBoxes();
@@ -41,6 +49,7 @@ private:
     void ReadAllBoxes();
 
     AtomBoxes& boxes_;
+    NumberFormat format_;
     TAtomData record_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atom_record.h"
+#include "number_text.h"
 
 #include <array>
 #include <string>
@@ -83,9 +84,11 @@ public:
 
 // Parses every box into the record in table order; the first bad box stops
 // it with the rows before it already stored.
-void ReadAllBoxes(const AtomBoxes& boxes, TAtomData& record);
+void ReadAllBoxes(const AtomBoxes& boxes, TAtomData& record,
+                  const NumberFormat& format = NumberFormat());
 
 // Writes every field back; text typed since the last read is overwritten.
-void ShowAllBoxes(const TAtomData& record, AtomBoxes& boxes);
+void ShowAllBoxes(const TAtomData& record, AtomBoxes& boxes,
+                  const NumberFormat& format = NumberFormat());
 
 } // namespace nuklidor

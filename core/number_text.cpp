@@ -13,11 +13,6 @@ namespace nuklidor {
 
 namespace {
 
-std::string& SeparatorSetting() {
-    static std::string separator = ".";
-    return separator;
-}
-
 constexpr int kMaxDigits = 15;
 constexpr int kExactDigits = 18;
 
@@ -42,8 +37,9 @@ struct DecimalDigits {
 };
 
 // First the exact value to 18 significant digits, then those to 15 with a
-// sixteenth digit of 5 or more rounding up: the same two steps as the
-// 18-digit integer the original number formatting works from.
+// sixteenth digit of 5 or more rounding up. Two roundings on purpose: a
+// sixteenth digit just short of 5 that the 18-digit step rounds up to 5
+// rounds the fifteenth up too (0.8154851443714215 shows as ...422).
 DecimalDigits ToDecimalDigits(double magnitude) {
     // d.ddddddddddddddddde+XXXX
     char buffer[32];
@@ -116,17 +112,20 @@ locale_t CLocale() {
 
 } // namespace
 
-void SetDecimalSeparator(std::string separator) {
-    // A locale's separator is one character; anything else falls back to the point.
-    const bool usable = !separator.empty() && separator.size() <= 8;
-    SeparatorSetting() = usable ? std::move(separator) : std::string(".");
-}
-
-const std::string& DecimalSeparator() {
-    return SeparatorSetting();
+NumberFormat::NumberFormat(std::string decimalSeparator) {
+    if (!decimalSeparator.empty() && decimalSeparator.size() <= 8)
+        separator_ = std::move(decimalSeparator);
 }
 
 std::string FormatReal(double value) {
+    return FormatReal(value, NumberFormat());
+}
+
+Extended ParseReal(const std::string& text) {
+    return ParseReal(text, NumberFormat());
+}
+
+std::string FormatReal(double value, const NumberFormat& format) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -135,7 +134,7 @@ std::string FormatReal(double value) {
         return "0";
 
     const DecimalDigits d = ToDecimalDigits(std::fabs(value));
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = format.DecimalSeparator();
     TextBuilder text;
     if (value < 0)
         text += '-';
@@ -169,9 +168,9 @@ std::string FormatReal(double value) {
     return text.ToString();
 }
 
-Extended ParseReal(const std::string& text) {
+Extended ParseReal(const std::string& text, const NumberFormat& format) {
     const std::string_view view = text;
-    const std::string_view separator = DecimalSeparator();
+    const std::string_view separator = format.DecimalSeparator();
     const std::size_t size = view.size();
 
     // Up to 19 significant digits are gathered into an integer on the way,

@@ -2,7 +2,7 @@
 
 namespace nuklidor {
 
-// The product's fixed constants, digit for digit: every displayed result and
+// The calculator's fixed constants, digit for digit: every displayed result and
 // the sample atom depend on these exact values, not on newer recommended ones.
 inline constexpr double LightSpeed = 299792458;        // m/s
 inline constexpr double ProtonMass = 1.6726231e-27;    // kg

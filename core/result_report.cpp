@@ -14,7 +14,7 @@ struct ReportLine {
     double TAtomData::*field; // null for the name line
 };
 
-// The labels are the product's own, spelling included.
+// The labels as users know them from their printouts, spelling included.
 constexpr std::array<ReportLine, 16> kReportLines{{
     {"计算的粒子名称Name:", nullptr},
     {"质子数量PNum:", &TAtomData::PNum},
@@ -36,12 +36,12 @@ constexpr std::array<ReportLine, 16> kReportLines{{
 
 } // namespace
 
-std::string BuildResultText(const TAtomData& record) {
+std::string BuildResultText(const TAtomData& record, const NumberFormat& format) {
     std::string text;
     text.reserve(640 + record.Name.size());
     for (const ReportLine& line : kReportLines) {
         text += line.label;
-        text += line.field == nullptr ? record.Name : FormatReal(record.*line.field);
+        text += line.field == nullptr ? record.Name : FormatReal(record.*line.field, format);
         text += "\r\n";
     }
     return text;

@@ -44,8 +44,8 @@ std::string Escaped(std::string_view text) {
 
 [[noreturn]] void Fail(const char* what, std::string_view text, std::string_view separator,
                        const std::string& detail = {}) {
-    std::fprintf(stderr, "\n*** %s\n    separator: \"%s\"\n    text: \"%s\" (%zu bytes)\n",
-                 what, Escaped(separator).c_str(), Escaped(text).c_str(), text.size());
+    std::fprintf(stderr, "\n*** %s\n    separator: \"%s\"\n    text: \"%s\" (%zu bytes)\n", what,
+                 Escaped(separator).c_str(), Escaped(text).c_str(), text.size());
     if (!detail.empty())
         std::fprintf(stderr, "    %s\n", detail.c_str());
     std::abort();
@@ -152,12 +152,11 @@ struct Outcome {
 
 Outcome RunParse(const std::string& text, std::string_view separator) {
     try {
-        return {nuklidor::ParseReal(text), {}};
+        return {nuklidor::ParseReal(text, nuklidor::NumberFormat(std::string(separator))), {}};
     } catch (const nuklidor::ConversionError& error) {
         return {std::nullopt, error.Message()};
     } catch (const std::exception& error) {
-        Fail("ParseReal threw something other than ConversionError", text, separator,
-             error.what());
+        Fail("ParseReal threw something other than ConversionError", text, separator, error.what());
     }
 }
 
@@ -178,8 +177,7 @@ void CheckParse(const std::string& text, std::string_view separator) {
         message += text;
         message += kMessageTail;
         if (actual.message != message)
-            Fail("wrong rejection message", text, separator,
-                 "got: " + Escaped(actual.message));
+            Fail("wrong rejection message", text, separator, "got: " + Escaped(actual.message));
         return;
     }
     if (!SameBits(*expected, *actual.value))
@@ -218,7 +216,8 @@ bool AllDigits(std::string_view text) {
 }
 
 void CheckFormatted(double value, std::string_view separator) {
-    const std::string text = nuklidor::FormatReal(value);
+    const nuklidor::NumberFormat format{std::string(separator)};
+    const std::string text = nuklidor::FormatReal(value, format);
     const auto fail = [&](const char* what, const std::string& extra = {}) {
         Fail(what, text, separator, "formatted from " + Hex(value) + extra);
     };
@@ -252,8 +251,9 @@ void CheckFormatted(double value, std::string_view separator) {
     const std::string_view mantissa = rest.substr(0, e);
     const std::size_t sep = mantissa.find(separator);
     const std::string_view whole = mantissa.substr(0, sep);
-    const std::string_view fraction =
-        sep == std::string_view::npos ? std::string_view{} : mantissa.substr(sep + separator.size());
+    const std::string_view fraction = sep == std::string_view::npos
+                                          ? std::string_view{}
+                                          : mantissa.substr(sep + separator.size());
     if (whole.empty() || !AllDigits(whole) || !AllDigits(fraction))
         fail("malformed mantissa");
     if (sep != std::string_view::npos && (fraction.empty() || fraction.back() == '0'))
@@ -294,11 +294,11 @@ void CheckFormatted(double value, std::string_view separator) {
     } catch (const nuklidor::OverflowError&) {
         // The largest doubles round to a 15-digit text just past the double
         // range; that one text cannot be stored again.
-        if (text != nuklidor::FormatReal(std::copysign(DBL_MAX, value)))
+        if (text != nuklidor::FormatReal(std::copysign(DBL_MAX, value), format))
             fail("formatted text overflows when stored");
         return;
     }
-    const std::string again = nuklidor::FormatReal(stored);
+    const std::string again = nuklidor::FormatReal(stored, format);
     if (again != text)
         fail("format, parse, store, format changes the text", ", second text: " + again);
 }
@@ -309,9 +309,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::string separator = (data[0] & 2) != 0 ? "." : ",";
-    nuklidor::SetDecimalSeparator(separator);
-    if (nuklidor::DecimalSeparator() != separator)
-        Fail("separator setting not kept", {}, separator);
+    if (nuklidor::NumberFormat(separator).DecimalSeparator() != separator)
+        Fail("separator not kept", {}, separator);
 
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     CheckParse(text, separator);

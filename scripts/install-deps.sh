@@ -14,18 +14,46 @@ packages=(
     desktop-file-utils appstream
     xvfb openbox xdotool dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     xdg-utils file shared-mime-info weston qt6-wayland lintian
+    locales
 )
+
+# Locales the C library must know: the separator tests run again under a
+# comma locale.
+locales=(de_DE.UTF-8)
+
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+
+# "de_DE.UTF-8" is listed by locale -a as "de_DE.utf8".
+missing_locales() {
+    local known name
+    known=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+    for name in "${locales[@]}"; do
+        local listed
+        listed=$(tr '[:upper:]' '[:lower:]' <<<"$name" | sed 's/utf-8/utf8/')
+        grep -qx "$listed" <<<"$known" || echo "$name"
+    done
+}
+
+generate_locales() {
+    local name
+    for name in $(missing_locales); do
+        echo "Generating the locale $name"
+        "${sudo_cmd[@]}" localedef -i "${name%%.*}" -f "${name#*.}" "$name"
+    done
+}
 
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    generate_locales
+    exit 0
+fi
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
 # The tests run a print server of their own; the machine's print service is
@@ -40,3 +68,4 @@ fi
 "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
 "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends \
     "${missing[@]}" >/dev/null
+generate_locales

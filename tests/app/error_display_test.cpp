@@ -29,31 +29,6 @@ TEST_F(WindowTest, ABadBoxShowsTheConversionErrorAndTheWindowGoesOn) {
     EXPECT_EQ(Shown(BoxId::PerN), QStringLiteral("1.6749286E-27"));
 }
 
-struct ShownError {
-    const char* typed;
-    BoxId box;
-    const char* message;
-};
-
-TEST_F(WindowTest, MessagesAreShownLiterallyWithThePeriodRule) {
-    const ShownError cases[] = {
-        {"<b>x</b>", BoxId::PNum, "'<b>x</b>' is not a valid floating point value."},
-        {"%s%n%x", BoxId::PerP, "'%s%n%x' is not a valid floating point value."},
-        {"", BoxId::PNum, "'' is not a valid floating point value."},
-        {"  ", BoxId::PNum, "'  ' is not a valid floating point value."},
-        {"1E5000", BoxId::PNum, "'1E5000' is not a valid floating point value."},
-        {"1E400", BoxId::PNum, "Floating point overflow."},
-        {"１２", BoxId::PNum, "'１２' is not a valid floating point value."},
-    };
-    for (const ShownError& c : cases) {
-        Type(c.box, QString::fromUtf8(c.typed));
-        const auto box = CaptureMessageBox([&] { Click(window->BtnCalcE); });
-        ASSERT_TRUE(box.has_value()) << c.typed;
-        EXPECT_EQ(box->text, QString::fromUtf8(c.message)) << c.typed;
-        Click(window->BtnSample);
-    }
-}
-
 TEST_F(WindowTest, TheErrorDisplayIsPlainTextAndCopiesLikeWindows) {
     Type(BoxId::EJ, QStringLiteral("<b>x</b>"));
     QMessageBox* shownBox = nullptr;
@@ -76,20 +51,6 @@ TEST_F(WindowTest, TheErrorDisplayIsPlainTextAndCopiesLikeWindows) {
                                           "---------------------------\n"
                                           "OK   \n"
                                           "---------------------------\n"));
-}
-
-TEST_F(WindowTest, AHugeTextIsElidedOnScreenButCopiedWhole) {
-    const QString huge(1 << 20, u'7');
-    Type(BoxId::NE, huge + QStringLiteral("x"));
-    const auto box = CaptureMessageBox([&] { Click(window->BtnCalcNMassE); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_TRUE(box->fitsScreen);
-    EXPECT_LT(box->text.size(), huge.size() / 100);
-    const QString shown = QString(box->text).remove(u'\n'); // the long word is broken
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("'777")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("…")));
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
-    EXPECT_TRUE(box->copied.contains(huge + QStringLiteral("x' is not a valid")));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(HelpTest, AnExistingHelpFileIsHandedToTheDesktopAsAFileUrl) {
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
 }
 
-TEST_F(HelpTest, TheWebEntryOpensTheProductsAddress) {
+TEST_F(HelpTest, TheWebEntryOpensTheConfiguredAddress) {
     window->MnuWeb->trigger();
     ASSERT_EQ(opened.size(), 1);
     const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
@@ -105,7 +105,7 @@ TEST_F(WindowTest, TheAboutBoxLayout) {
     EXPECT_FALSE(about->isVisible());
 }
 
-TEST_F(WindowTest, TheIconAndVersionAreTheProducts) {
+TEST_F(WindowTest, TheIconAndVersionAreNuklidors) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));

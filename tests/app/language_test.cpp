@@ -1,4 +1,3 @@
-#include "interface_texts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -8,33 +7,75 @@
 namespace nuklidor::testing {
 namespace {
 
-void ExpectTexts(const TFrmMain& window, const InterfaceTexts& texts, const char* language) {
-    for (const BoxBinding& row : kBoxBindings) {
-        const QString label = QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]);
-        EXPECT_EQ(window.Box(row.box)->Caption(), label) << language << ": " << row.boxName;
-        EXPECT_EQ(
-            QAccessible::queryAccessibleInterface(window.Box(row.box))->text(QAccessible::Name),
-            label);
+// Written out from the description of the window, not read from the
+// program's tables: a control found by its name, its Chinese and English text.
+struct LanguageText {
+    const char* control;
+    const char* chinese;
+    const char* english;
+};
+
+const LanguageText kBoxLabels[] = {
+    {"EditName", "原子名称Name", "Atom Name Name"},
+    {"EditPNum", "质子数量PNum", "Proton Count PNum"},
+    {"EditPerP", "每个质子的质量PerP(Kg)", "Per Proton  Mass PerP(Kg)"},
+    {"EditNNum", "中子数量NNum", "Neutron Count NNum"},
+    {"EditPerN", "每个中子的质量PerN(Kg)", "Per Neutron Mass PerN(Kg)"},
+    {"EditTotalMass", "粒子的总质量TotalMass(Kg)", "Total Mass TotalMass(Kg)"},
+    {"EditElecPerMass", "每个电子的质量ElecPerMass(Kg)", "Mass Per Electron ElecPerMass(Kg)"},
+    {"EditElecCount", "电子的数量ElecCount", "Electron Count ElecCount"},
+    {"EditProtonE", "质子的总能量ProtonE(J)", "Protons Total Energy ProtonE(J)"},
+    {"EditNE", "中子的总能量NE(J)", "Neutron Total Energy NE(J)"},
+    {"EditEE", "电子的总能量EE(J)", "electron Total Energy EE(J)"},
+    {"EditTotalE", "未质量亏损前的总能量TotalE(J)", "None Einstein Total Energy TotalE(J)"},
+    {"EditEdE", "爱因斯坦能量EdE(J)", "Einstein Energy EdE(J)"},
+    {"EditPMass", "质子的总质量PMass(Kg)", "Protons Total Mass PMass(Kg)"},
+    {"EditNMass", "中子的总质量NMass(Kg)", "Neutron Total Mass NMass(Kg)"},
+    {"EditEMass", "电子的总质量EMass(Kg)", "Electron Total Mass EMass(Kg)"},
+    {"EditDE", "产生的能量DeltaE(J)", "Gen energy DeltaE(J)"},
+    {"EditEJ", "能量(J)", "Energy (J)"},
+    {"EditEeV", "能量(eV)", "Energy (eV)"},
+};
+
+const LanguageText kButtonCaptions[] = {
+    {"BtnCalcE", "计算原子的结合能DeltaE", "Compute The Atom binding energy DeltaE"},
+    {"BtnCalcPMassE", "计算质子的总质量和总能量", "Compute Protrons Mass And Energy"},
+    {"BtnCalcNMassE", "计算中子的总质量和总能量", "Compute Neutrons Mass And Energy"},
+    {"BtnCalcEMassE", "计算电子的总质量和总能量", "Compute Electrons Mass And Energy"},
+    {"BtnCalcEdE", "计算爱因斯坦总能量", "Compute Einstein Total Energy"},
+    {"BtnGetResult", "得到结果区的数据", "Get Result Content"},
+};
+
+void ExpectTexts(TFrmMain& window, bool chinese, const char* when) {
+    for (const LanguageText& row : kBoxLabels) {
+        auto* box = window.findChild<LabelledBox*>(QString::fromLatin1(row.control));
+        if (box == nullptr) {
+            ADD_FAILURE() << when << ": no box " << row.control;
+            continue;
+        }
+        const QString label = QString::fromUtf8(chinese ? row.chinese : row.english);
+        EXPECT_EQ(box->Caption(), label) << when << ": " << row.control;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), label)
+            << when << ": " << row.control;
     }
-    const QPushButton* buttons[] = {window.BtnCalcE,      window.BtnCalcPMassE,
-                                    window.BtnCalcNMassE, window.BtnCalcEMassE,
-                                    window.BtnCalcEdE,    window.BtnGetResult};
-    for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
-        EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(texts.buttonCaptions[i])) << language;
+    for (const LanguageText& row : kButtonCaptions) {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(row.control));
+        if (button == nullptr) {
+            ADD_FAILURE() << when << ": no button " << row.control;
+            continue;
+        }
+        EXPECT_EQ(button->text(), QString::fromUtf8(chinese ? row.chinese : row.english))
+            << when << ": " << row.control;
+    }
 }
 
 TEST_F(WindowTest, ARunStartsInChineseAndSwitchesBothWays) {
     EXPECT_TRUE(window->IsChinese());
-    ExpectTexts(*window, kChineseTexts, "at start");
-    EXPECT_EQ(Box(BoxId::PerP)->Caption(), QStringLiteral("每个质子的质量PerP(Kg)"));
-
+    ExpectTexts(*window, true, "at start");
     window->MnuEnglish->trigger();
-    ExpectTexts(*window, kEnglishTexts, "English");
-    EXPECT_EQ(Box(BoxId::PerP)->Caption(), QStringLiteral("Per Proton  Mass PerP(Kg)"));
-    EXPECT_EQ(window->BtnCalcPMassE->text(), QStringLiteral("Compute Protrons Mass And Energy"));
-
+    ExpectTexts(*window, false, "English");
     window->MnuChinese->trigger();
-    ExpectTexts(*window, kChineseTexts, "back to Chinese");
+    ExpectTexts(*window, true, "back to Chinese");
 }
 
 TEST_F(WindowTest, TheSetupMenuMarksTheCurrentLanguageWhenItOpens) {

@@ -60,7 +60,10 @@ const Place kPlaces[] = {
 TEST_F(WindowTest, EveryControlStandsAtItsPlace) {
     for (const Place& place : kPlaces) {
         auto* widget = window->findChild<QWidget*>(QString::fromLatin1(place.name));
-        ASSERT_NE(widget, nullptr) << place.name;
+        if (widget == nullptr) {
+            ADD_FAILURE() << "no control " << place.name;
+            continue;
+        }
         EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
         const QString parent = place.parent ? QString::fromLatin1(place.parent) : QString();
         if (place.parent)
@@ -126,7 +129,7 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheProductsOrder) {
+TEST_F(WindowTest, FocusStartsInTheNameBoxAndTabFollowsTheFixedOrder) {
     QApplication::setActiveWindow(window.get());
     EXPECT_EQ(QApplication::focusWidget(), Box(BoxId::Name));
     const QStringList expected = {
@@ -170,7 +173,10 @@ TEST_F(WindowTest, TheWindowFontDrawsChinese) {
 TEST_F(WindowTest, ScreenReadersNameEveryControlByItsCaption) {
     for (const BoxBinding& row : kBoxBindings) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Box(row.box));
-        ASSERT_NE(accessible, nullptr);
+        if (accessible == nullptr) {
+            ADD_FAILURE() << row.boxName << " has no accessible interface";
+            continue;
+        }
         EXPECT_EQ(accessible->text(QAccessible::Name), Box(row.box)->Caption()) << row.boxName;
         EXPECT_FALSE(Box(row.box)->Caption().isEmpty()) << row.boxName;
     }

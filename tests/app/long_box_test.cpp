@@ -70,7 +70,6 @@ TEST_F(LongBoxTest, TheCaretStaysSteadyOnlyWhileABoxHoldingMegabytesHasTheFocus)
 TEST_F(LongBoxTest, ClosingTheWindowGivesTheBlinkBack) {
     PasteInto(BoxId::PerP, QString(1 << 17, u'7'));
     ASSERT_EQ(FlashTime(), 0);
-    AboutBox = nullptr;
     about.reset();
     window.reset();
     EXPECT_EQ(FlashTime(), flashTime);

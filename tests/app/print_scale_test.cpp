@@ -117,7 +117,10 @@ TEST_F(PrintScaleTest, MoreThanTenThousandReportsPrintEveryLineInOrder) {
     ASSERT_EQ(expected.size(), 10050 * 16);
 
     EXPECT_EQ(Print(), std::nullopt);
-    const std::vector<CapturedJob> jobs = server->WaitForJobs(1, 300s);
+    const JobWait wait = server->WaitForJobs(1, 300s);
+    ASSERT_TRUE(wait.Complete()) << (wait.timedOut ? "timed out" : "the print server is gone")
+                                 << "\n" << server->ErrorLogTail();
+    const std::vector<CapturedJob>& jobs = wait.jobs;
     ASSERT_EQ(jobs.size(), 1u) << server->ErrorLogTail();
     EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"氢原子"});
     // One layout of it all would have run out of range at about 2,390 pages.
@@ -165,7 +168,10 @@ TEST_F(PrintScaleTest, PagesHoldWhatOneLayoutOfTheWholeTextPutsOnThem) {
             Pages(PrintedAsOneLayout(*window->Memo->document(), window->Memo->font()));
 
         EXPECT_EQ(Print(), std::nullopt) << c.what;
-        const std::vector<CapturedJob> jobs = server->WaitForJobs(++job, 120s);
+        const JobWait wait = server->WaitForJobs(++job, 120s);
+        ASSERT_TRUE(wait.Complete()) << c.what << (wait.timedOut ? ": timed out" : ": server gone")
+                                     << "\n" << server->ErrorLogTail();
+        const std::vector<CapturedJob>& jobs = wait.jobs;
         ASSERT_EQ(jobs.size(), static_cast<std::size_t>(job)) << server->ErrorLogTail();
         const QStringList printed = Pages(jobs.back().bytes);
         EXPECT_GT(printed.size(), 20) << c.what;

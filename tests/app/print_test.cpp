@@ -4,6 +4,7 @@
 #include "private_cups_server.h"
 #include "window_fixture.h"
 
+#include <QFontMetricsF>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -34,8 +35,15 @@ protected:
         return std::nullopt;
     }
 
+    // The jobs captured once `count` have arrived and the server has
+    // finished them all; a wait that ends otherwise fails the test, saying how.
     std::vector<CapturedJob> WaitForJobs(std::size_t count) {
-        return server->WaitForJobs(count, 20s);
+        const JobWait wait = server->WaitForJobs(count, 20s);
+        EXPECT_TRUE(wait.Complete())
+            << (wait.timedOut ? "timed out after 20 s" : "the print server is gone")
+            << " waiting for " << count << " job(s), " << wait.jobs.size() << " captured\n"
+            << server->ErrorLogTail();
+        return wait.jobs;
     }
 
     static QStringList TextLines(const CapturedJob& job) {
@@ -154,14 +162,7 @@ TEST_F(PrintTest, ASecondPrintDuringAJobIsRefusedAndTheFirstPrintsWhatItStartedW
             secondPrint = box->text;
         Click(window->BtnClear); // accepted while the job is produced
     });
-    {
-        QObject guard; // an unexpected error box must not block the test
-        QTimer::singleShot(10s, &guard, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        Click(window->BtnPrint);
-    }
+    Click(window->BtnPrint); // an unexpected error box fails the test and is closed
     ASSERT_TRUE(ran) << "the event loop did not run during the job";
     EXPECT_EQ(secondPrint, QStringLiteral("Printing in progress."));
     EXPECT_EQ(MemoText(), QString());
@@ -207,10 +208,56 @@ TEST_F(PrintTest, ADefaultPrinterRemovedAfterTheLookupIsNotValid) {
     EXPECT_EQ(Print(), std::nullopt);
     ASSERT_EQ(WaitForJobs(1).size(), 1u);
     server->RemovePrinter("office");
+    EXPECT_EQ(server->JobCount(), 0u); // the server forgets a removed queue's jobs
     EXPECT_EQ(Print(), QStringLiteral("Printer selected is not valid."));
     server->AddCapturingPrinter("office", true);
     EXPECT_EQ(Print(), std::nullopt);
-    EXPECT_EQ(WaitForJobs(2).size(), 2u) << server->ErrorLogTail();
+    EXPECT_EQ(WaitForJobs(2).size(), 2u); // both documents reached a device
+    EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"未命名原子"});
+}
+
+// The document is made in a temporary folder before it goes to the server;
+// when none can be made, the printer is not valid, no job is sent, and a
+// later print is not refused as one still in progress.
+TEST_F(PrintTest, NoRoomForTheDocumentIsAnInvalidPrinterAndLeavesNoJobInProgress) {
+    server->AddCapturingPrinter("office", true);
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", "/proc"); // a folder where not even root can make one
+    const std::optional<QString> shown = Print();
+    if (hadPrevious)
+        qputenv("TMPDIR", previous);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(shown, QStringLiteral("Printer selected is not valid."));
+    EXPECT_EQ(server->JobCount(), 0u);
+
+    EXPECT_EQ(Print(), std::nullopt);
+    EXPECT_EQ(WaitForJobs(1).size(), 1u);
+}
+
+// The text starts at the paper's top left corner, with no margin added, and
+// is as wide on paper as on the screen at 96 pixels per inch (the window's
+// 12 pixels are 9 points).
+TEST_F(PrintTest, TheTextFillsThePageFromItsCornerAtItsScreenSize) {
+    server->AddCapturingPrinter("office", true);
+    const QString word = QStringLiteral("MMMMMMMMMMMMMMMMMMMM");
+    window->Memo->setPlainText(word + QStringLiteral("\n") + word);
+    EXPECT_EQ(Print(), std::nullopt);
+    const std::vector<CapturedJob> jobs = WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<PdfPage> pages = PrivateCupsServer::PdfLayout(jobs[0].bytes);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].words.size(), 2u);
+    const PdfWord& first = pages[0].words[0];
+    EXPECT_LT(first.xMin, 1.0) << "left margin";
+    EXPECT_LT(first.yMin, 1.0) << "top margin";
+
+    const double onScreen = QFontMetricsF(window->Memo->font()).horizontalAdvance(word) * 72 / 96;
+    EXPECT_NEAR(first.xMax - first.xMin, onScreen, onScreen * 0.03) << "points wide";
+    EXPECT_NEAR(pages[0].words[1].yMin - first.yMin,
+                QFontMetricsF(window->Memo->font()).lineSpacing() * 72 / 96, 1.0)
+        << "line pitch in points";
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <QLocale>
 
+#include <memory>
 #include <ostream>
 
 // Readable QStrings in test failure messages.
@@ -22,20 +23,45 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace nuklidor::testing {
 
+// Makes `locale` the application's default for one scope, as a change of
+// the regional settings would, and announces it to `window` (if any); the
+// old default comes back at the end of the scope, whatever the test did.
+class ScopedDefaultLocale {
+public:
+    ScopedDefaultLocale(const QLocale& locale, QWidget* window) : window_(window) {
+        QLocale::setDefault(locale);
+        Announce();
+    }
+    ~ScopedDefaultLocale() {
+        QLocale::setDefault(previous_);
+        Announce();
+    }
+    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+
+private:
+    void Announce() {
+        QEvent change(QEvent::LocaleChange);
+        if (window_ != nullptr)
+            QApplication::sendEvent(window_, &change);
+    }
+    QLocale previous_;
+    QWidget* window_;
+};
+
 // A fresh main window, shown as start-up shows it, with its About box.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<TFrmMain>();
         about = std::make_unique<TAboutBox>(window.get());
-        AboutBox = about.get();
+        window->SetAboutBox(*about);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
     }
 
     void TearDown() override {
-        AboutBox = nullptr;
         about.reset();
         window.reset();
     }

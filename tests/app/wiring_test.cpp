@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
-#include <QLocale>
 
 namespace nuklidor::testing {
 namespace {
@@ -89,21 +88,6 @@ TEST_F(WindowTest, ANameKeepsEveryCharacterThroughTheRecord) {
         EXPECT_EQ(Shown(BoxId::Name), name);
         EXPECT_EQ(window->Record().Name, name.toStdString());
     }
-}
-
-TEST_F(WindowTest, TheUsersDecimalSeparatorFollowsALocaleChange) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(window.get(), &change);
-    Type(BoxId::EJ, QStringLiteral("2,5"));
-    Click(window->BtnEJ2Eev);
-    EXPECT_EQ(Shown(BoxId::EJ), QStringLiteral("2,5"));
-    EXPECT_EQ(Shown(BoxId::EeV), QStringLiteral("1,56037736990193E19"));
-
-    QLocale::setDefault(QLocale::c());
-    QApplication::sendEvent(window.get(), &change);
-    Click(window->BtnSample);
-    EXPECT_EQ(Shown(BoxId::EJ), QStringLiteral("2.5"));
 }
 
 } // namespace

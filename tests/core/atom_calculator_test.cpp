@@ -162,7 +162,7 @@ TEST_F(Calculator, AValueTypedIntoAResultBoxIsKeptUntilRecomputed) {
     calculator.CalcProtonMassEnergy();
     EXPECT_EQ(calculator.Record().NE, 5);
     EXPECT_EQ(Shown(BoxId::DE), "42");
-    EXPECT_EQ(calculator.ResultText().find("中子的总能量NE(J):5\r\n") != std::string::npos, true);
+    EXPECT_PRED_FORMAT2(::testing::IsSubstring, "中子的总能量NE(J):5\r\n", calculator.ResultText());
 }
 
 TEST_F(Calculator, ABadBoxStopsTheCommandAfterStoringTheRowsBeforeIt) {

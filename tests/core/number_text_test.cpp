@@ -12,11 +12,7 @@
 namespace nuklidor {
 namespace {
 
-// Restores the point separator whatever a test set.
-class NumberText : public ::testing::Test {
-protected:
-    void TearDown() override { SetDecimalSeparator("."); }
-};
+class NumberText : public ::testing::Test {};
 
 struct FormatCase {
     double value;
@@ -128,11 +124,45 @@ TEST_F(NumberText, ParseRealKeepsEmbeddedNulAndFormatCharactersAsData) {
     }
 }
 
+struct ExponentCase {
+    const char* text;
+    bool accepted;
+    long double value; // when accepted
+};
+
+// Exponent digits are taken only while the exponent read so far is below
+// 500; a digit left over makes the text invalid. Around the limit, with and
+// without leading zeros, and where a wrong limit (499, 501, <= 500, 5000)
+// would decide otherwise.
 TEST_F(NumberText, ParseRealTakesExponentDigitsOnlyBelowFiveHundred) {
-    EXPECT_EQ(ParseReal("1E499"), 1e499L);
-    EXPECT_EQ(ParseReal("1E500"), 1e500L);              // three digits reach 500, nothing left
-    EXPECT_THROW(ParseReal("1E5000"), ConversionError); // a fourth digit is left over
-    EXPECT_EQ(ParseReal("1E-4999"), 0.0L);              // below even extended denormals: zero
+    const ExponentCase cases[] = {
+        {"1E499", true, 1e499L},
+        {"1E500", true, 1e500L}, // three digits reach 500, nothing left
+        {"1E-500", true, 1e-500L},
+        {"1E0500", true, 1e500L},
+        {"1E-4999", true, 0.0L}, // 499 is below 500: the fourth digit is taken
+        {"1E-4990", true, 0.0L},
+        {"1E-0004999", true, 0.0L},
+        {"1E4931", true, 1e4931L},
+        {"1E-5000", false, 0}, // 500 reached: the fourth digit is left over
+        {"1E-5001", false, 0},
+        {"1E-05000", false, 0},
+        {"1E-50000", false, 0},
+        {"1E5000", false, 0},
+        {"1E4999", false, 0}, // taken whole, but beyond even the extended range
+        {"1E4933", false, 0},
+    };
+    for (const ExponentCase& c : cases) {
+        try {
+            const long double value = ParseReal(c.text);
+            EXPECT_TRUE(c.accepted) << c.text << " was accepted";
+            if (c.accepted) {
+                EXPECT_EQ(value, c.value) << c.text;
+            }
+        } catch (const ConversionError&) {
+            EXPECT_FALSE(c.accepted) << c.text << " was rejected";
+        }
+    }
 }
 
 TEST_F(NumberText, ValuesBeyondDoubleRangeParseButOverflowWhenStored) {
@@ -182,21 +212,24 @@ TEST_F(NumberText, ParseRealAgreesWithTheCLibraryOnRandomTexts) {
 }
 
 TEST_F(NumberText, TheUsersSeparatorIsUsedBothWays) {
-    SetDecimalSeparator(",");
-    EXPECT_EQ(FormatReal(1.5), "1,5");
-    EXPECT_EQ(FormatReal(0.0001), "0,0001");
-    EXPECT_EQ(FormatReal(1.6726231e-27), "1,6726231E-27");
-    EXPECT_EQ(ParseReal("1,5"), 1.5L);
-    EXPECT_EQ(ParseReal(","), 0);
-    EXPECT_THROW(ParseReal("1.5"), ConversionError);
+    const NumberFormat comma(",");
+    EXPECT_EQ(FormatReal(1.5, comma), "1,5");
+    EXPECT_EQ(FormatReal(0.0001, comma), "0,0001");
+    EXPECT_EQ(FormatReal(1.6726231e-27, comma), "1,6726231E-27");
+    EXPECT_EQ(ParseReal("1,5", comma), 1.5L);
+    EXPECT_EQ(ParseReal(",", comma), 0);
+    EXPECT_THROW(ParseReal("1.5", comma), ConversionError);
+    EXPECT_EQ(ParseReal("1.5"), 1.5L); // the point unless told otherwise
+    EXPECT_THROW(ParseReal("1,5"), ConversionError);
 
-    SetDecimalSeparator("٫"); // Arabic decimal separator, two bytes in UTF-8
-    EXPECT_EQ(FormatReal(2.25), "2٫25");
-    EXPECT_EQ(ParseReal("2٫25"), 2.25L);
-    EXPECT_THROW(ParseReal("2\xd9"), ConversionError);
+    const NumberFormat arabic("٫"); // two bytes in UTF-8
+    EXPECT_EQ(FormatReal(2.25, arabic), "2٫25");
+    EXPECT_EQ(ParseReal("2٫25", arabic), 2.25L);
+    EXPECT_THROW(ParseReal("2\xd9", arabic), ConversionError);
 
-    SetDecimalSeparator(""); // never leaves the conversions without one
-    EXPECT_EQ(DecimalSeparator(), ".");
+    // Never a format without a separator.
+    EXPECT_EQ(NumberFormat("").DecimalSeparator(), ".");
+    EXPECT_EQ(NumberFormat(std::string(9, ',')).DecimalSeparator(), ".");
 }
 
 TEST_F(NumberText, VeryLongTextsAreHandled) {

@@ -13,7 +13,7 @@ struct Shown {
     const char* text;
 };
 
-TEST(Physics, ConstantsAndConversionsShowTheProductsDigits) {
+TEST(Physics, ConstantsAndConversionsShowTheirFifteenDigits) {
     const Shown cases[] = {
         {"proton rest energy", MassToEnergy(ProtonMass), "1.50327867319983E-10"},
         {"electron rest energy", MassToEnergy(ElectronMass), "8.18711116800682E-14"},
@@ -29,11 +29,34 @@ TEST(Physics, ConstantsAndConversionsShowTheProductsDigits) {
         EXPECT_EQ(FormatReal(c.value), c.text) << c.what;
 }
 
+struct RestEnergyCase {
+    double mass;
+    double energy;      // (m * c) * c in extended precision, rounded once
+    const char* shown;  // its 15-digit text
+    double other;       // what every other evaluation order gives
+    const char* others; // and its text
+};
+
+// Masses for which m * (c * c) in extended precision, (m * c) * c in
+// doubles and m * (c * c) in doubles all give one and the same wrong double,
+// with a different fifteenth digit. Found by trying the four orders on
+// short decimal masses.
 TEST(Physics, RestEnergyIsMultipliedByLightSpeedTwiceInExtendedPrecision) {
-    // (m * c) * c with one rounding at the end, not m * (c * c) in doubles.
-    const double mass = 1.6737235385484e-27;
-    const long double expected = static_cast<long double>(mass) * LightSpeed * LightSpeed;
-    EXPECT_EQ(MassToEnergy(mass), static_cast<double>(expected));
+    const RestEnergyCase cases[] = {
+        {3.2619, 2.9316495175216256e+17, "2.93164951752163E17", 2.931649517521625e+17,
+         "2.93164951752162E17"},
+        {9.3299e-22, 8.3852959420966362e-05, "8.38529594209664E-5", 8.3852959420966348e-05,
+         "8.38529594209663E-5"},
+        {6.290038e-17, 5.6532042269513756, "5.65320422695138", 5.6532042269513747,
+         "5.65320422695137"},
+        {9.92401e-35, 8.9192553813359659e-18, "8.91925538133597E-18", 8.9192553813359644e-18,
+         "8.91925538133596E-18"},
+    };
+    for (const RestEnergyCase& c : cases) {
+        EXPECT_EQ(MassToEnergy(c.mass), c.energy) << "mass " << c.mass;
+        EXPECT_EQ(FormatReal(MassToEnergy(c.mass)), c.shown) << "mass " << c.mass;
+        EXPECT_EQ(FormatReal(c.other), c.others) << "mass " << c.mass;
+    }
 }
 
 TEST(Physics, ResultsBeyondDoubleRangeOverflowWhenRounded) {

@@ -5,6 +5,7 @@
 //   NUKLIDOR_MONKEY_ACTIONS  how many actions (default 5000)
 #include "window_fixture.h"
 
+#include "application_setup.h"
 #include "atom_calculator.h"
 #include "box_binding.h"
 #include "calc_error.h"
@@ -12,8 +13,10 @@
 #include "error_text.h"
 #include "in_memory_boxes.h"
 #include "interface_texts.h"
+#include "modal_capture.h"
 #include "number_text.h"
 #include "print_area_text.h"
+#include "utf8_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <array>
@@ -88,8 +90,7 @@ public:
     std::uint64_t Bits() { return engine_(); }
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
     bool OneIn(std::size_t n) { return Below(n) == 0; }
-    template <class T>
-    const T& Pick(const std::vector<T>& items) {
+    template <class T> const T& Pick(const std::vector<T>& items) {
         return items[Below(items.size())];
     }
 
@@ -99,32 +100,128 @@ private:
 
 // ---------------------------------------------------------------- texts
 
-// UTF-8 to QString as it is, a leading byte order mark included
-// (QString::fromUtf8 drops one).
-QString ToQString(const std::string& text) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 // What no number parser should take, and what a window should survive.
 const std::vector<std::string>& HostileTexts() {
     static const std::vector<std::string> texts = {
-        "", " ", "   ", "\t", "\t1", "1\t", " \t ", "%s%n%x", "%d%p%%", "<b>x</b>",
-        "<script>alert(1)</script>", "&amp;&lt;", "\\n", "\"'`", "\x01\x02\x1f", "\x7f", "\x1b[31m",
-        "1\0"s + "2", "\0"s, "\n", "1\n", "1\r\n2", "\r", "１２", "１.５", "١٢", "١٫٥", "۱۲",
-        "inf", "-inf", "INF", "-INF", "NAN", "nan", "NaN", "Infinity", "0x10", "0X1P3", "0b101",
-        "1e-400", "1E4931", "1E4932", "1E4933", "1E400", "-1E400", "1E309",
-        "1.7976931348623157E308", "1.7976931348623158E308", "1.7976931348623159E308",
-        "1.79769313486232E308", "1E-5000", "1e99999999999999999999", "1e-99999999999999999999",
-        "1,5", "1.5", "1٫5", "1 000", "1_000", "1'000", "+-1", "--1", "-+1", "++1", "1e+", "1e",
-        "1E-", "e5", "E", ".", "-", "+", "-.", ".e1", "1..2", "1.2.3", "1,2,3", "1e5e5", "1e5.5",
-        "0.5.", " - 1", "1 2", "١.٥", "中文文本", "氢原子", "未命名原子", "原子名称Name", "😀",
-        "𝟙𝟚", "e\u0301", "\u202Eabc", "\u200B1", "1\u200B", "\u00A01", "1\u00A0", "\u20281",
-        "1\u2029", "\uFEFF1", "\uFFFD", "\u3000" "1", "1\u3000", "ＩＮＦ", "−1", "1−2", "1·5",
-        std::string(400, '0') + "1", "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
-        "1" + std::string(400, '0') + "E-400", "   -0   ", "-0", "+0.0e-0", "0E999999",
-        "000000000000000000001234567890123456789", "123456789012345678901234567890",
-        "9007199254740993", "18446744073709551616", "0.1", "-1.5E-10",
+        "",
+        " ",
+        "   ",
+        "\t",
+        "\t1",
+        "1\t",
+        " \t ",
+        "%s%n%x",
+        "%d%p%%",
+        "<b>x</b>",
+        "<script>alert(1)</script>",
+        "&amp;&lt;",
+        "\\n",
+        "\"'`",
+        "\x01\x02\x1f",
+        "\x7f",
+        "\x1b[31m",
+        "1\0"s + "2",
+        "\0"s,
+        "\n",
+        "1\n",
+        "1\r\n2",
+        "\r",
+        "１２",
+        "１.５",
+        "١٢",
+        "١٫٥",
+        "۱۲",
+        "inf",
+        "-inf",
+        "INF",
+        "-INF",
+        "NAN",
+        "nan",
+        "NaN",
+        "Infinity",
+        "0x10",
+        "0X1P3",
+        "0b101",
+        "1e-400",
+        "1E4931",
+        "1E4932",
+        "1E4933",
+        "1E400",
+        "-1E400",
+        "1E309",
+        "1.7976931348623157E308",
+        "1.7976931348623158E308",
+        "1.7976931348623159E308",
+        "1.79769313486232E308",
+        "1E-5000",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
+        "1,5",
+        "1.5",
+        "1٫5",
+        "1 000",
+        "1_000",
+        "1'000",
+        "+-1",
+        "--1",
+        "-+1",
+        "++1",
+        "1e+",
+        "1e",
+        "1E-",
+        "e5",
+        "E",
+        ".",
+        "-",
+        "+",
+        "-.",
+        ".e1",
+        "1..2",
+        "1.2.3",
+        "1,2,3",
+        "1e5e5",
+        "1e5.5",
+        "0.5.",
+        " - 1",
+        "1 2",
+        "١.٥",
+        "中文文本",
+        "氢原子",
+        "未命名原子",
+        "原子名称Name",
+        "😀",
+        "𝟙𝟚",
+        "e\u0301",
+        "\u202Eabc",
+        "\u200B1",
+        "1\u200B",
+        "\u00A01",
+        "1\u00A0",
+        "\u20281",
+        "1\u2029",
+        "\uFEFF1",
+        "\uFFFD",
+        "\u3000"
+        "1",
+        "1\u3000",
+        "ＩＮＦ",
+        "−1",
+        "1−2",
+        "1·5",
+        std::string(400, '0') + "1",
+        "1" + std::string(400, '0'),
+        "0." + std::string(400, '0') + "1",
+        "1" + std::string(400, '0') + "E-400",
+        "   -0   ",
+        "-0",
+        "+0.0e-0",
+        "0E999999",
+        "000000000000000000001234567890123456789",
+        "123456789012345678901234567890",
+        "9007199254740993",
+        "18446744073709551616",
+        "0.1",
+        "-1.5E-10",
     };
     return texts;
 }
@@ -184,14 +281,41 @@ const std::string& HugeParagraphs() {
 
 const std::vector<std::string>& BoundaryNumbers() {
     static const std::vector<std::string> numbers = {
-        "1.7976931348623157E308", "-1.7976931348623157E308", "1.7976931348623158E308",
-        "4.9406564584124654E-324", "2.4703282292062327E-324", "2.4703282292062328E-324",
-        "2.2250738585072014E-308", "2.2250738585072009E-308", "1E308", "1E-308", "1E-320",
-        "1E154", "1E-162", "1.18973149535723176502E4932", "1E4931", "1E-4950", "1E-4951",
-        "0.1", "0.3", "9007199254740993", "1.00000000000000005", "0.999999999999999999",
-        "999999999999999", "9999999999999999", "0.001", "0.000999999999999999", "1E15", "1E16",
-        "1.67262192369E-27", "1.67492749804E-27", "9.1093837015E-31", "1.6735575E-27",
-        "1.602176634E-19", "6.241509074E18", "299792458",
+        "1.7976931348623157E308",
+        "-1.7976931348623157E308",
+        "1.7976931348623158E308",
+        "4.9406564584124654E-324",
+        "2.4703282292062327E-324",
+        "2.4703282292062328E-324",
+        "2.2250738585072014E-308",
+        "2.2250738585072009E-308",
+        "1E308",
+        "1E-308",
+        "1E-320",
+        "1E154",
+        "1E-162",
+        "1.18973149535723176502E4932",
+        "1E4931",
+        "1E-4950",
+        "1E-4951",
+        "0.1",
+        "0.3",
+        "9007199254740993",
+        "1.00000000000000005",
+        "0.999999999999999999",
+        "999999999999999",
+        "9999999999999999",
+        "0.001",
+        "0.000999999999999999",
+        "1E15",
+        "1E16",
+        "1.67262192369E-27",
+        "1.67492749804E-27",
+        "9.1093837015E-31",
+        "1.6735575E-27",
+        "1.602176634E-19",
+        "6.241509074E18",
+        "299792458",
     };
     return numbers;
 }
@@ -232,8 +356,8 @@ double RandomFiniteDouble(Rng& rng) {
 
 // A number in one of the notations a user might type, mostly in the
 // separator now in force.
-std::string NumberText(Rng& rng) {
-    const std::string separator = rng.OneIn(8) ? rng.Pick(Separators()) : DecimalSeparator();
+std::string NumberText(Rng& rng, const std::string& usersSeparator) {
+    const std::string separator = rng.OneIn(8) ? rng.Pick(Separators()) : usersSeparator;
     const char* signs[] = {"", "", "-", "+"};
     const std::string sign = signs[rng.Below(4)];
     switch (rng.Below(10)) {
@@ -274,7 +398,8 @@ std::string NumberText(Rng& rng) {
     case 8:
         return rng.OneIn(3) ? sign + "0" : std::to_string(rng.Below(200));
     default:
-        return FormatReal(static_cast<double>(rng.Below(1000)) / static_cast<double>(1 + rng.Below(1000)));
+        return FormatReal(static_cast<double>(rng.Below(1000)) /
+                          static_cast<double>(1 + rng.Below(1000)));
     }
 }
 
@@ -285,14 +410,14 @@ struct TypedText {
 
 enum class Target { NumberBox, NameBox, PrintArea };
 
-TypedText TextFor(Rng& rng, Target target) {
+TypedText TextFor(Rng& rng, Target target, const std::string& usersSeparator) {
     const bool numberBox = target == Target::NumberBox;
     if (rng.OneIn(2000))
         return {numberBox ? HugeLine() : HugeParagraphs(), true};
     if (rng.OneIn(120))
         return {rng.Pick(numberBox && rng.OneIn(2) ? LongLines() : LongParagraphs()), true};
     if (rng.Below(100) < (numberBox ? 65u : 30u))
-        return {NumberText(rng), false};
+        return {NumberText(rng, usersSeparator), false};
     return {rng.Pick(HostileTexts()), true};
 }
 
@@ -359,7 +484,7 @@ struct Action {
 // invisible characters written as escapes.
 std::string Quoted(const std::string& text) {
     constexpr qsizetype kShown = 60;
-    const QString whole = ToQString(text);
+    const QString whole = FromUtf8Exactly(text);
     std::string out = "\"";
     qsizetype i = 0;
     for (; i < whole.size() && i < kShown; ++i) {
@@ -377,11 +502,11 @@ std::string Quoted(const std::string& text) {
         else if (u < 0x20 || u == 0x7f) {
             std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(u));
             out += escaped;
-        } else if (u > 0x7f && (c.category() == QChar::Other_Format ||
-                                c.category() == QChar::Other_Control ||
-                                c.category() == QChar::Separator_Line ||
-                                c.category() == QChar::Separator_Paragraph ||
-                                c.category() == QChar::Separator_Space)) {
+        } else if (u > 0x7f &&
+                   (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ||
+                    c.category() == QChar::Separator_Line ||
+                    c.category() == QChar::Separator_Paragraph ||
+                    c.category() == QChar::Separator_Space)) {
             std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(u));
             out += escaped;
         } else if (c.isHighSurrogate() && i + 1 < whole.size()) {
@@ -399,11 +524,16 @@ std::string Quoted(const std::string& text) {
 
 const char* EntryName(Entry entry) {
     switch (entry) {
-    case Entry::SetText: return "set text of";
-    case Entry::Keys: return "type into";
-    case Entry::PasteOver: return "paste over";
-    case Entry::PasteAtEnd: return "paste at the end of";
-    case Entry::KeysAtEnd: return "type at the end of";
+    case Entry::SetText:
+        return "set text of";
+    case Entry::Keys:
+        return "type into";
+    case Entry::PasteOver:
+        return "paste over";
+    case Entry::PasteAtEnd:
+        return "paste at the end of";
+    case Entry::KeysAtEnd:
+        return "type at the end of";
     }
     return "?";
 }
@@ -411,8 +541,8 @@ const char* EntryName(Entry entry) {
 std::string Describe(const Action& action) {
     switch (action.kind) {
     case Kind::TypeBox:
-        return std::string(EntryName(action.entry)) + " " + std::string(BindingOf(action.box).boxName) +
-               ": " + Quoted(action.text);
+        return std::string(EntryName(action.entry)) + " " +
+               std::string(BindingOf(action.box).boxName) + ": " + Quoted(action.text);
     case Kind::TypeMemo:
         return std::string(EntryName(action.entry)) + " Memo: " + Quoted(action.text);
     case Kind::Click:
@@ -451,6 +581,7 @@ public:
     explicit ModalCloser(std::uint64_t seed) : rng_(seed ^ 0x9E3779B97F4A7C15ull) {}
 
     std::vector<ShownBox> Run(const std::function<void()>& action, const std::string& context) {
+        const DialogsExpected closedHere;
         std::vector<ShownBox> shown;
         std::uint64_t idleTicks = 0;
         QTimer poll;
@@ -501,7 +632,8 @@ private:
         box.buttonCount = static_cast<int>(messageBox->buttons().size());
         if (auto* copyable = qobject_cast<CopyableMessageBox*>(messageBox))
             box.fullText = copyable->FullText();
-        QAbstractButton* ok = messageBox->buttons().isEmpty() ? nullptr : messageBox->buttons().first();
+        QAbstractButton* ok =
+            messageBox->buttons().isEmpty() ? nullptr : messageBox->buttons().first();
         switch (rng_.Below(4)) {
         case 0:
             if (ok != nullptr)
@@ -574,7 +706,8 @@ struct Model {
 
     void AddReport() {
         const std::string current = memo.toStdString();
-        memo += AsPrintAreaShows(ToQString(TextToAddAsLine(current, calculator.ResultText())));
+        memo +=
+            AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine(current, calculator.ResultText())));
     }
 
     InMemoryBoxes boxes;
@@ -582,12 +715,14 @@ struct Model {
     bool chinese = true;
     bool languageChosen = false; // the menu's checks are set on first use
     bool autoClear = true;
-    QString memo = AsPrintAreaShows(ToQString(TextToAddAsLine("", "就绪")));
+    QString memo = AsPrintAreaShows(FromUtf8Exactly(TextToAddAsLine("", "就绪")));
 };
 
 // ---------------------------------------------------------------- checks
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 std::string Exact(double value) {
     char buffer[64];
@@ -610,7 +745,8 @@ std::string Exact(double value) {
             return ::testing::AssertionFailure() << "field of " << row.boxName << ": window "
                                                  << Exact(a) << ", core " << Exact(b);
         if (!std::isfinite(a))
-            return ::testing::AssertionFailure() << "field of " << row.boxName << " holds " << Exact(a);
+            return ::testing::AssertionFailure()
+                   << "field of " << row.boxName << " holds " << Exact(a);
     }
     return ::testing::AssertionSuccess();
 }
@@ -670,13 +806,14 @@ bool ShownWholeOrShortenedToFit(const QString& shownText, const QString& wholeTe
 }
 
 ::testing::AssertionResult ShownAsError(const ShownBox& box, const std::string& message) {
-    const QString expected = ToQString(WithClosingPeriod(message));
+    const QString expected = FromUtf8Exactly(WithClosingPeriod(message));
     if (box.className != QStringLiteral("nuklidor::CopyableMessageBox") ||
         box.objectName != QStringLiteral("ErrorDisplay"))
         return ::testing::AssertionFailure() << "a " << box.className.toStdString() << " named "
                                              << box.objectName.toStdString() << " was shown";
     if (box.icon != QMessageBox::Critical || box.buttonCount != 1)
-        return ::testing::AssertionFailure() << "icon " << box.icon << ", " << box.buttonCount << " buttons";
+        return ::testing::AssertionFailure()
+               << "icon " << box.icon << ", " << box.buttonCount << " buttons";
     if (box.title != QCoreApplication::applicationName())
         return ::testing::AssertionFailure() << "title " << Quoted(box.title.toStdString());
     if (!box.closedByItsOwnKeys)
@@ -689,7 +826,8 @@ bool ShownWholeOrShortenedToFit(const QString& shownText, const QString& wholeTe
         return ::testing::AssertionFailure() << "shown text " << Quoted(box.text.toStdString())
                                              << " for " << Quoted(expected.toStdString());
     if (box.copiedTaken && !box.copied.contains(expected))
-        return ::testing::AssertionFailure() << "Ctrl+C copied " << Quoted(box.copied.toStdString());
+        return ::testing::AssertionFailure()
+               << "Ctrl+C copied " << Quoted(box.copied.toStdString());
     return ::testing::AssertionSuccess();
 }
 
@@ -704,7 +842,10 @@ struct Counts {
 
 class Monkey {
 public:
-    Monkey(TFrmMain& window, std::uint64_t seed) : window_(window), rng_(seed), closer_(seed) {}
+    // The model starts with the separator the window was made with.
+    Monkey(TFrmMain& window, std::uint64_t seed) : window_(window), rng_(seed), closer_(seed) {
+        model_.calculator.SetNumberFormat(UsersNumberFormat());
+    }
 
     Action Next() {
         Action action;
@@ -715,17 +856,20 @@ public:
         } else if (roll < 34) {
             action.kind = Kind::TypeBox;
             action.box = static_cast<BoxId>(rng_.Below(kBoxCount));
-            TypedText typed = TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox);
+            TypedText typed =
+                TextFor(rng_, action.box == BoxId::Name ? Target::NameBox : Target::NumberBox,
+                        model_.calculator.Format().DecimalSeparator());
             action.text = std::move(typed.text);
             action.hostile = typed.hostile;
-            const Entry entries[] = {Entry::SetText, Entry::SetText, Entry::Keys,
+            const Entry entries[] = {Entry::SetText,   Entry::SetText,   Entry::Keys,
                                      Entry::PasteOver, Entry::PasteOver, Entry::PasteAtEnd};
             action.entry = entries[rng_.Below(std::size(entries))];
             if (action.entry == Entry::Keys && !TypableByKeys(action.text))
                 action.entry = Entry::PasteOver;
         } else if (roll < 42) {
             action.kind = Kind::TypeMemo;
-            TypedText typed = TextFor(rng_, Target::PrintArea);
+            TypedText typed =
+                TextFor(rng_, Target::PrintArea, model_.calculator.Format().DecimalSeparator());
             action.text = std::move(typed.text);
             action.hostile = typed.hostile;
             const Entry entries[] = {Entry::SetText, Entry::KeysAtEnd, Entry::PasteOver,
@@ -774,8 +918,10 @@ public:
         EXPECT_TRUE(window_.isVisible()) << "the window is gone";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal box stayed open";
         EXPECT_EQ(shown.size(), expectedError ? 1u : 0u)
-            << "boxes shown; the core's error: " << (expectedError ? Quoted(*expectedError) : "none")
-            << (shown.empty() ? "" : ", first shown: " + Quoted(shown.front().fullText.toStdString()));
+            << "boxes shown; the core's error: "
+            << (expectedError ? Quoted(*expectedError) : "none")
+            << (shown.empty() ? ""
+                              : ", first shown: " + Quoted(shown.front().fullText.toStdString()));
         if (expectedError && shown.size() == 1) {
             EXPECT_TRUE(ShownAsError(shown.front(), *expectedError));
         }
@@ -846,7 +992,7 @@ private:
             QLocale::setDefault(locale);
             QEvent change(QEvent::LocaleChange);
             QCoreApplication::sendEvent(&window_, &change);
-            EXPECT_EQ(DecimalSeparator(), locale.decimalPoint().toStdString());
+            model_.calculator.SetNumberFormat(NumberFormat(locale.decimalPoint().toStdString()));
             return;
         }
         }
@@ -854,7 +1000,7 @@ private:
 
     void TypeIntoBox(const Action& action) {
         LabelledBox* box = window_.Box(action.box);
-        const QString text = ToQString(action.text);
+        const QString text = FromUtf8Exactly(action.text);
         switch (action.entry) {
         case Entry::SetText:
             box->setText(text);
@@ -887,7 +1033,7 @@ private:
 
     void TypeIntoMemo(const Action& action) {
         PrintArea* memo = window_.Memo;
-        const QString text = ToQString(action.text);
+        const QString text = FromUtf8Exactly(action.text);
         memo->setFocus(Qt::MouseFocusReason);
         switch (action.entry) {
         case Entry::SetText:
@@ -923,17 +1069,20 @@ private:
             EXPECT_EQ(window_.MnuChinese->isChecked(), model_.chinese);
             EXPECT_EQ(window_.MnuEnglish->isChecked(), !model_.chinese);
         }
-        const InterfaceTexts& texts = TextsFor(model_.chinese);
         for (const BoxBinding& row : kBoxBindings) {
-            const QString caption =
-                QString::fromUtf8(texts.boxLabels[static_cast<std::size_t>(row.box)]);
+            const QString caption = QString::fromUtf8(BoxLabel(row.box, model_.chinese));
             EXPECT_EQ(window_.Box(row.box)->Caption(), caption) << row.boxName;
         }
-        QPushButton* const buttons[kLanguageButtonCount] = {
-            window_.BtnCalcE,   window_.BtnCalcPMassE, window_.BtnCalcNMassE,
-            window_.BtnCalcEMassE, window_.BtnCalcEdE, window_.BtnGetResult};
-        for (std::size_t i = 0; i < kLanguageButtonCount; ++i)
-            EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(texts.buttonCaptions[i]));
+        const std::pair<LanguageButton, QPushButton*> buttons[] = {
+            {LanguageButton::CalcE, window_.BtnCalcE},
+            {LanguageButton::CalcPMassE, window_.BtnCalcPMassE},
+            {LanguageButton::CalcNMassE, window_.BtnCalcNMassE},
+            {LanguageButton::CalcEMassE, window_.BtnCalcEMassE},
+            {LanguageButton::CalcEdE, window_.BtnCalcEdE},
+            {LanguageButton::GetResult, window_.BtnGetResult}};
+        for (const auto& [key, button] : buttons)
+            EXPECT_EQ(button->text(), QString::fromUtf8(ButtonCaption(key, model_.chinese)))
+                << button->objectName().toStdString();
     }
 
     static std::string FirstDifference(const QString& shown, const QString& expected) {
@@ -954,18 +1103,14 @@ private:
     Counts counts_;
 };
 
-// The locale and separator are the process's own; the run gives them back.
+// The locale is the process's own; the run gives it back.
 class LocaleRestorer {
 public:
-    LocaleRestorer() : locale_(QLocale()), separator_(DecimalSeparator()) {}
-    ~LocaleRestorer() {
-        QLocale::setDefault(locale_);
-        SetDecimalSeparator(separator_);
-    }
+    LocaleRestorer() : locale_(QLocale()) {}
+    ~LocaleRestorer() { QLocale::setDefault(locale_); }
 
 private:
     QLocale locale_;
-    std::string separator_;
 };
 
 // The offscreen platform warns about every message box it shows; a run
@@ -988,9 +1133,10 @@ private:
 TEST_F(WindowTest, RandomUserActionsKeepTheWindowInStepWithTheCore) {
     const Settings settings = ReadSettings();
     ASSERT_TRUE(settings.error.empty()) << settings.error;
-    std::printf("[ monkey   ] seed %llu, %llu actions (NUKLIDOR_MONKEY_SEED, NUKLIDOR_MONKEY_ACTIONS)\n",
-                static_cast<unsigned long long>(settings.seed),
-                static_cast<unsigned long long>(settings.actions));
+    std::printf(
+        "[ monkey   ] seed %llu, %llu actions (NUKLIDOR_MONKEY_SEED, NUKLIDOR_MONKEY_ACTIONS)\n",
+        static_cast<unsigned long long>(settings.seed),
+        static_cast<unsigned long long>(settings.actions));
     std::fflush(stdout);
 
     LocaleRestorer restoreLocale;

@@ -45,6 +45,7 @@ constexpr auto kStopTimeout = 5s;
 constexpr auto kAdminTimeout = 10s;
 constexpr auto kPollStep = 10ms;
 constexpr int kIppTimeoutSeconds = 5;
+constexpr int kJobCanceled = 7; // the first of the finished states
 constexpr int kJobCompleted = 9;
 
 std::string SystemError(const std::string& what, int error = errno) {
@@ -405,12 +406,15 @@ private:
 struct Plist {
     std::string text; // string, integer, real, date, data, true/false
     std::vector<Plist> items;
-    std::vector<std::pair<std::string, Plist>> entries;
+    // A dict, as keys and values side by side: a vector may hold the type
+    // being defined, a pair may not.
+    std::vector<std::string> keys;
+    std::vector<Plist> values;
 
     const Plist* Find(std::string_view key) const {
-        for (const auto& [name, value] : entries) {
-            if (name == key) {
-                return &value;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) {
+                return &values[i];
             }
         }
         return nullptr;
@@ -550,7 +554,9 @@ private:
                     throw Failure("expected <key> in ipptool output, got <" + tag.name + ">");
                 }
                 std::string key = TextUntilClose("key");
-                value.entries.emplace_back(std::move(key), Value(Next()));
+                Plist entry = Value(Next());
+                value.keys.push_back(std::move(key));
+                value.values.push_back(std::move(entry));
             }
         } else if (open.name == "array") {
             for (Tag tag = Next(); !tag.closing; tag = Next()) {
@@ -584,13 +590,29 @@ std::string SocketUri(const std::string& socketPath) {
     return uri + "/";
 }
 
+// The name requests go out under; "root" if it has none.
+const std::string& ProcessUserName() {
+    static const std::string name = [] {
+        std::vector<char> buffer(16384);
+        passwd user{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &found) != 0 ||
+            found == nullptr) {
+            return std::string("root");
+        }
+        return std::string(found->pw_name);
+    }();
+    return name;
+}
+
 std::string IppTest(const std::string& operation, const std::vector<std::string>& attributes) {
     std::string test = "{\n  OPERATION " + operation +
                        "\n  GROUP operation-attributes-tag\n"
                        "  ATTR charset attributes-charset utf-8\n"
                        "  ATTR naturalLanguage attributes-natural-language en\n"
                        "  ATTR uri printer-uri $uri\n"
-                       "  ATTR name requesting-user-name root\n";
+                       "  ATTR name requesting-user-name " +
+                       ProcessUserName() + "\n";
     for (const std::string& attribute : attributes) {
         test += "  ATTR " + attribute + "\n";
     }
@@ -686,27 +708,47 @@ fs::path TemporaryBase() {
     return "/tmp";
 }
 
-struct LpAccount {
-    uid_t uid = 0;
-    gid_t gid = 0;
+// Who the server's folders belong to and whom its backends run as.
+struct ServerAccount {
+    uid_t owner = 0;   // of the folders
+    gid_t gid = 0;     // their group, which the backends run in
+    std::string user;  // the backends' user
+    std::string group; // and group
+    std::string systemGroup;
 };
 
-LpAccount FindLpAccount() {
+// As root, the packaged server's arrangement: folders of root and lp,
+// backends as lp (cupsd refuses to run them as root). As anyone else,
+// everything is that user's own: cupsd then runs its backends as itself.
+ServerAccount FindServerAccount() {
     std::vector<char> buffer(16384);
     passwd user{};
     passwd* foundUser = nullptr;
     group grp{};
     group* foundGroup = nullptr;
-    if (::getpwnam_r("lp", &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
+    if (::geteuid() == 0) {
+        if (::getpwnam_r("lp", &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
+            foundUser == nullptr) {
+            throw Failure("no lp user; cupsd needs it for its backends");
+        }
+        if (::getgrnam_r("lp", &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
+            foundGroup == nullptr) {
+            throw Failure("no lp group; cupsd needs it for its backends");
+        }
+        return ServerAccount{0, grp.gr_gid, "lp", "lp", "root"};
+    }
+    if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &foundUser) != 0 ||
         foundUser == nullptr) {
-        throw Failure("no lp user; cupsd needs it for its backends");
+        throw Failure("this process's user has no name");
     }
-    const uid_t uid = user.pw_uid;
-    if (::getgrnam_r("lp", &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
+    ServerAccount account{::geteuid(), ::getegid(), foundUser->pw_name, {}, {}};
+    if (::getgrgid_r(::getegid(), &grp, buffer.data(), buffer.size(), &foundGroup) != 0 ||
         foundGroup == nullptr) {
-        throw Failure("no lp group; cupsd needs it for its backends");
+        throw Failure("this process's group has no name");
     }
-    return LpAccount{uid, grp.gr_gid};
+    account.group = foundGroup->gr_name;
+    account.systemGroup = account.group;
+    return account;
 }
 
 bool CanConnect(const std::string& socketPath) {
@@ -789,10 +831,7 @@ struct PrivateCupsServer::Impl {
 };
 
 void PrivateCupsServer::Impl::Start() {
-    if (::geteuid() != 0) {
-        throw Failure("needs root: cupsd hands its backends to the lp user");
-    }
-    const LpAccount lp = FindLpAccount();
+    const ServerAccount account = FindServerAccount();
 
     std::string pattern = (TemporaryBase() / "nuklidor-cups-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -813,14 +852,15 @@ void PrivateCupsServer::Impl::Start() {
     socketPath = root / "cups.sock";
 
     // The same owners and modes the packaged server uses for its folders.
-    MakeDirectory(conf, 0755, 0, lp.gid);
-    MakeDirectory(spool, 0710, 0, lp.gid);
-    MakeDirectory(spool / "tmp", 01770, 0, lp.gid);
-    MakeDirectory(cache, 0770, 0, lp.gid);
-    MakeDirectory(stateDir, 0755, 0, lp.gid);
-    MakeDirectory(logDir, 0755, 0, 0);
-    MakeDirectory(clientDir, 0755, 0, 0);
-    MakeDirectory(homeDir, 0700, 0, 0);
+    const uid_t owner = account.owner;
+    MakeDirectory(conf, 0755, owner, account.gid);
+    MakeDirectory(spool, 0710, owner, account.gid);
+    MakeDirectory(spool / "tmp", 01770, owner, account.gid);
+    MakeDirectory(cache, 0770, owner, account.gid);
+    MakeDirectory(stateDir, 0755, owner, account.gid);
+    MakeDirectory(logDir, 0755, owner, ::getegid());
+    MakeDirectory(clientDir, 0755, owner, ::getegid());
+    MakeDirectory(homeDir, 0700, owner, ::getegid());
 
     const std::string r = root.string();
     WriteFile(root / "cups-files.conf",
@@ -835,10 +875,11 @@ void PrivateCupsServer::Impl::Start() {
                   "AccessLog " + (logDir / "access_log").string(),
                   "ErrorLog " + (logDir / "error_log").string(),
                   "PageLog " + (logDir / "page_log").string(),
+                  "Printcap " + (root / "printcap").string(),
                   "# cupsd refuses to run backends as root.",
-                  "User lp",
-                  "Group lp",
-                  "SystemGroup root",
+                  "User " + account.user,
+                  "Group " + account.group,
+                  "SystemGroup " + account.systemGroup,
                   "PeerCred on",
                   "FileDevice No",
               }));
@@ -1229,29 +1270,30 @@ std::vector<CapturedJob> PrivateCupsServer::CapturedJobs() const {
     return impl_->captured;
 }
 
-std::vector<CapturedJob> PrivateCupsServer::WaitForJobs(std::size_t count,
-                                                        std::chrono::milliseconds timeout) {
+JobWait PrivateCupsServer::WaitForJobs(std::size_t count, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        std::vector<CapturedJob> jobs = CapturedJobs();
+        JobWait wait;
+        wait.jobs = CapturedJobs();
         if (impl_->cupsdPid <= 0 || HasExited(impl_->cupsdPid)) {
-            return jobs; // nothing more can arrive
+            wait.serverGone = true; // nothing more can arrive
+            return wait;
         }
-        if (jobs.size() >= count) {
-            std::size_t completed = 0;
+        if (wait.jobs.size() >= count) {
             try {
-                for (const auto& [id, state] : impl_->JobIdsAndStates("completed")) {
-                    completed += state == kJobCompleted ? 1 : 0;
+                const auto jobs = impl_->JobIdsAndStates("all");
+                if (std::none_of(jobs.begin(), jobs.end(),
+                                 [](const auto& job) { return job.second < kJobCanceled; })) {
+                    return wait;
                 }
             } catch (const std::runtime_error&) {
-                return jobs; // a dead server completes nothing more
-            }
-            if (completed >= count) {
-                return jobs;
+                wait.serverGone = true; // a dead server finishes nothing more
+                return wait;
             }
         }
         if (Clock::now() >= deadline) {
-            return jobs;
+            wait.timedOut = true;
+            return wait;
         }
         std::this_thread::sleep_for(2 * kPollStep);
     }
@@ -1319,6 +1361,40 @@ std::string PrivateCupsServer::PdfToText(const std::string& pdfBytes, bool keepL
         throw Failure(Describe(argv, result));
     }
     return result.out;
+}
+
+std::vector<PdfPage> PrivateCupsServer::PdfLayout(const std::string& pdfBytes) {
+    const TemporaryPdf pdf(pdfBytes);
+    const std::vector<std::string> argv = {"pdftotext", "-bbox", "-enc", "UTF-8", pdf.Path(), "-"};
+    const CommandResult result =
+        RunCommand(argv, Environment(IsLocaleVariable, {"LC_ALL=C.UTF-8"}), kAdminTimeout);
+    if (result.timedOut || result.exitCode != 0) {
+        throw Failure(Describe(argv, result));
+    }
+    // <page width="W" height="H"> and <word xMin="" yMin="" xMax="" yMax="">text</word>
+    const auto attribute = [](const std::string& tag, const std::string& name) {
+        const std::size_t at = tag.find(" " + name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + name.size() + 3));
+    };
+    std::vector<PdfPage> pages;
+    std::size_t at = 0;
+    while ((at = result.out.find('<', at)) != std::string::npos) {
+        const std::size_t end = result.out.find('>', at);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string tag = result.out.substr(at, end - at);
+        if (tag.starts_with("<page ")) {
+            pages.push_back({attribute(tag, "width"), attribute(tag, "height"), {}});
+        } else if (tag.starts_with("<word ") && !pages.empty()) {
+            const std::size_t close = result.out.find("</word>", end);
+            pages.back().words.push_back(
+                {DecodeXmlText(result.out.substr(end + 1, close - end - 1)), attribute(tag, "xMin"),
+                 attribute(tag, "yMin"), attribute(tag, "xMax"), attribute(tag, "yMax")});
+        }
+        at = end;
+    }
+    return pages;
 }
 
 std::size_t PrivateCupsServer::PdfPageCount(const std::string& pdfBytes) {

@@ -25,6 +25,27 @@ struct ServerJob {
                          // 7 canceled, 8 aborted, 9 completed
 };
 
+// How a wait for jobs ended. The jobs are those captured by then, in
+// arrival order, whether or not the wait got what it waited for.
+struct JobWait {
+    std::vector<CapturedJob> jobs;
+    bool timedOut = false;   // the deadline came first
+    bool serverGone = false; // cupsd was gone: nothing more can arrive
+
+    bool Complete() const { return !timedOut && !serverGone; }
+};
+
+// A word's box on a printed page, in points from the page's top left.
+struct PdfWord {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct PdfPage {
+    double width = 0, height = 0; // points
+    std::vector<PdfWord> words;
+};
+
 struct CommandResult {
     int exitCode = -1; // -1 when the command did not exit normally
     bool timedOut = false;
@@ -39,7 +60,8 @@ struct CommandResult {
 // printers are raw queues whose device is a loopback port this object listens
 // on, so each job's bytes end up in memory.
 //
-// Needs root: cupsd must drop its backends to the lp user. Every wait is
+// Runs as root (backends as the lp user, as the packaged server does) or as
+// an ordinary user (everything as that user). Every wait is
 // bounded; failures throw std::runtime_error with the server's log tail.
 // cupsd is told to die with the thread that started it, so a crashed test
 // leaves no scheduler running; create the object in a thread that outlives it.
@@ -97,10 +119,10 @@ public:
 
     // Jobs whose connection has closed, in arrival order.
     std::vector<CapturedJob> CapturedJobs() const;
-    // Polls until `count` connections have closed and the server reports at
-    // least `count` completed jobs; returns what was captured by then, at
-    // once if cupsd is gone.
-    std::vector<CapturedJob> WaitForJobs(std::size_t count, std::chrono::milliseconds timeout);
+    // Polls until `count` connections have closed and every job the server
+    // knows has finished (completed, canceled or aborted), so its title and
+    // state can be read; ends early if cupsd is gone. Says how it ended.
+    [[nodiscard]] JobWait WaitForJobs(std::size_t count, std::chrono::milliseconds timeout);
 
     // All jobs the server knows, in job-id order.
     std::vector<ServerJob> Jobs() const;
@@ -119,6 +141,9 @@ public:
 
     // pdftotext (UTF-8); plain reading order unless keepLayout.
     static std::string PdfToText(const std::string& pdfBytes, bool keepLayout = false);
+    // Every page's size and words with their boxes, as pdftotext -bbox
+    // reports them.
+    static std::vector<PdfPage> PdfLayout(const std::string& pdfBytes);
     // Page count as pdfinfo reports it.
     static std::size_t PdfPageCount(const std::string& pdfBytes);
 

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using nuklidor::testing::CapturedJob;
 using nuklidor::testing::CommandResult;
+using nuklidor::testing::JobWait;
 using nuklidor::testing::PrivateCupsServer;
 using nuklidor::testing::ServerJob;
 
@@ -132,7 +134,9 @@ TEST(PrivateCupsServerTest, CapturesTheDocumentAndTitleOfAJobForTheDefaultPrinte
     const CommandResult lp = server.RunClient({"lp", "-t", title, file.Path()});
     ASSERT_EQ(lp.exitCode, 0) << lp.err;
 
-    const auto jobs = server.WaitForJobs(1, kJobWait);
+    const JobWait wait = server.WaitForJobs(1, kJobWait);
+    ASSERT_TRUE(wait.Complete()) << server.ErrorLogTail();
+    const std::vector<CapturedJob>& jobs = wait.jobs;
     ASSERT_EQ(jobs.size(), 1u) << server.ErrorLogTail();
     EXPECT_EQ(jobs[0].printer, "capture");
     EXPECT_TRUE(jobs[0].bytes.starts_with("%PDF"));
@@ -156,7 +160,9 @@ TEST(PrivateCupsServerTest, KeepsJobsApartPerPrinterInJobOrder) {
               0);
     ASSERT_EQ(server.RunClient({"lp", "-t", "to default", leftFile.Path()}).exitCode, 0);
 
-    const auto captured = server.WaitForJobs(2, kJobWait);
+    const JobWait wait = server.WaitForJobs(2, kJobWait);
+    ASSERT_TRUE(wait.Complete()) << server.ErrorLogTail();
+    const std::vector<CapturedJob>& captured = wait.jobs;
     ASSERT_EQ(captured.size(), 2u) << server.ErrorLogTail();
     for (const auto& job : captured) {
         const std::string text = PrivateCupsServer::PdfToText(job.bytes);
@@ -229,7 +235,9 @@ TEST(PrivateCupsServerTest, StoppedQueueHoldsTheJobUntilStarted) {
     EXPECT_TRUE(server.CapturedJobs().empty());
 
     server.StartQueue("capture");
-    ASSERT_EQ(server.WaitForJobs(1, kJobWait).size(), 1u) << server.ErrorLogTail();
+    const JobWait wait = server.WaitForJobs(1, kJobWait);
+    ASSERT_TRUE(wait.Complete()) << server.ErrorLogTail();
+    ASSERT_EQ(wait.jobs.size(), 1u) << server.ErrorLogTail();
     EXPECT_EQ(server.CompletedJobTitles(), std::vector<std::string>{"held back"});
 }
 
@@ -245,7 +253,9 @@ TEST(PrivateCupsServerTest, RejectingQueueRefusesSubmissions) {
 
     server.AcceptJobs("capture");
     ASSERT_EQ(server.RunClient({"lp", file.Path()}).exitCode, 0);
-    EXPECT_EQ(server.WaitForJobs(1, kJobWait).size(), 1u) << server.ErrorLogTail();
+    const JobWait wait = server.WaitForJobs(1, kJobWait);
+    EXPECT_TRUE(wait.Complete()) << server.ErrorLogTail();
+    EXPECT_EQ(wait.jobs.size(), 1u) << server.ErrorLogTail();
 }
 
 TEST(PrivateCupsServerTest, ClientsFailPromptlyOnceTheServerIsKilled) {
@@ -264,7 +274,10 @@ TEST(PrivateCupsServerTest, ClientsFailPromptlyOnceTheServerIsKilled) {
     EXPECT_TRUE(Contains(server.RunClient({"lpstat", "-r"}).out, "scheduler is not running"));
     EXPECT_THROW(server.DefaultPrinter(), std::runtime_error);
     EXPECT_THROW(server.JobCount(), std::runtime_error);
-    EXPECT_TRUE(server.WaitForJobs(1, kJobWait).empty());
+    const JobWait wait = server.WaitForJobs(1, kJobWait);
+    EXPECT_TRUE(wait.serverGone);
+    EXPECT_FALSE(wait.timedOut);
+    EXPECT_TRUE(wait.jobs.empty());
     server.Kill(); // a second time is harmless, as is the destructor after it
 }
 
@@ -276,7 +289,9 @@ TEST(PrivateCupsServerTest, LeavesNoProcessAndNoFilesBehind) {
         server.AddCapturingPrinter("capture", true);
         const ScratchFile file(MakePdf({"one last page"}));
         ASSERT_EQ(server.RunClient({"lp", file.Path()}).exitCode, 0);
-        ASSERT_EQ(server.WaitForJobs(1, kJobWait).size(), 1u);
+        const JobWait wait = server.WaitForJobs(1, kJobWait);
+        ASSERT_TRUE(wait.Complete()) << server.ErrorLogTail();
+        ASSERT_EQ(wait.jobs.size(), 1u);
         pid = server.ServerProcessId();
         folder = fs::path(server.ServerAddress()).parent_path();
         ASSERT_TRUE(fs::is_directory(folder));

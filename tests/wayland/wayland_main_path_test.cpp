@@ -78,8 +78,9 @@ void DriveMainPath(QMainWindow& shown) {
     CloseAboutBoxWhenShown(seen);
     window->MnuAbout->trigger(); // returns when the box is closed
     EXPECT_EQ(seen, (QStringList{QStringLiteral("AboutBox"), QStringLiteral("关于本软件About")}));
-    ASSERT_NE(AboutBox, nullptr);
-    EXPECT_FALSE(AboutBox->isVisible());
+    const auto* aboutBox = window->findChild<TAboutBox*>(QStringLiteral("AboutBox"));
+    ASSERT_NE(aboutBox, nullptr);
+    EXPECT_FALSE(aboutBox->isVisible());
 
     window->MnuExit->trigger();
 }
