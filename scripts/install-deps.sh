@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-wqy-zenhei
     cups cups-client cups-ipp-utils poppler-utils libcups2-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fp-utils python3-chm
     desktop-file-utils appstream
     xvfb openbox xdotool dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi

@@ -119,7 +119,8 @@ TEST_F(PrintScaleTest, MoreThanTenThousandReportsPrintEveryLineInOrder) {
     EXPECT_EQ(Print(), std::nullopt);
     const JobWait wait = server->WaitForJobs(1, 300s);
     ASSERT_TRUE(wait.Complete()) << (wait.timedOut ? "timed out" : "the print server is gone")
-                                 << "\n" << server->ErrorLogTail();
+                                 << "\n"
+                                 << server->ErrorLogTail();
     const std::vector<CapturedJob>& jobs = wait.jobs;
     ASSERT_EQ(jobs.size(), 1u) << server->ErrorLogTail();
     EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"氢原子"});
@@ -169,8 +170,9 @@ TEST_F(PrintScaleTest, PagesHoldWhatOneLayoutOfTheWholeTextPutsOnThem) {
 
         EXPECT_EQ(Print(), std::nullopt) << c.what;
         const JobWait wait = server->WaitForJobs(++job, 120s);
-        ASSERT_TRUE(wait.Complete()) << c.what << (wait.timedOut ? ": timed out" : ": server gone")
-                                     << "\n" << server->ErrorLogTail();
+        ASSERT_TRUE(wait.Complete())
+            << c.what << (wait.timedOut ? ": timed out" : ": server gone") << "\n"
+            << server->ErrorLogTail();
         const std::vector<CapturedJob>& jobs = wait.jobs;
         ASSERT_EQ(jobs.size(), static_cast<std::size_t>(job)) << server->ErrorLogTail();
         const QStringList printed = Pages(jobs.back().bytes);
