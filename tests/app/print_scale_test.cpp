@@ -1,8 +1,6 @@
 // Printing print areas of any size through the real window against a
 // private print server whose capturing printer keeps each job's PDF.
-#include "modal_capture.h"
-#include "private_cups_server.h"
-#include "window_fixture.h"
+#include "print_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -21,25 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PrintScaleTest : public WindowTest {
+class PrintScaleTest : public PrintServerTest {
 protected:
     void SetUp() override {
-        server.emplace();
-        server->ApplyClientEnvironment();
+        PrintServerTest::SetUp();
         server->AddCapturingPrinter("office", true);
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        server.reset();
-    }
-
-    // Clicks Print; returns the error the display showed, if any.
-    std::optional<QString> Print() {
-        const auto box = CaptureMessageBox([&] { Click(window->BtnPrint); });
-        if (box)
-            return box->text;
-        return std::nullopt;
     }
 
     // The printed text page by page.
@@ -55,8 +39,6 @@ protected:
         lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
         return lines;
     }
-
-    std::optional<PrivateCupsServer> server;
 };
 
 // The pages one layout of the whole text makes, as the area was printed
@@ -117,11 +99,7 @@ TEST_F(PrintScaleTest, MoreThanTenThousandReportsPrintEveryLineInOrder) {
     ASSERT_EQ(expected.size(), 10050 * 16);
 
     EXPECT_EQ(Print(), std::nullopt);
-    const JobWait wait = server->WaitForJobs(1, 300s);
-    ASSERT_TRUE(wait.Complete()) << (wait.timedOut ? "timed out" : "the print server is gone")
-                                 << "\n"
-                                 << server->ErrorLogTail();
-    const std::vector<CapturedJob>& jobs = wait.jobs;
+    const std::vector<CapturedJob> jobs = WaitForJobs(1, 300s);
     ASSERT_EQ(jobs.size(), 1u) << server->ErrorLogTail();
     EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"氢原子"});
     // One layout of it all would have run out of range at about 2,390 pages.
@@ -169,11 +147,7 @@ TEST_F(PrintScaleTest, PagesHoldWhatOneLayoutOfTheWholeTextPutsOnThem) {
             Pages(PrintedAsOneLayout(*window->Memo->document(), window->Memo->font()));
 
         EXPECT_EQ(Print(), std::nullopt) << c.what;
-        const JobWait wait = server->WaitForJobs(++job, 120s);
-        ASSERT_TRUE(wait.Complete())
-            << c.what << (wait.timedOut ? ": timed out" : ": server gone") << "\n"
-            << server->ErrorLogTail();
-        const std::vector<CapturedJob>& jobs = wait.jobs;
+        const std::vector<CapturedJob> jobs = WaitForJobs(++job, 120s);
         ASSERT_EQ(jobs.size(), static_cast<std::size_t>(job)) << server->ErrorLogTail();
         const QStringList printed = Pages(jobs.back().bytes);
         EXPECT_GT(printed.size(), 20) << c.what;

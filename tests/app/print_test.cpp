@@ -1,8 +1,6 @@
 // Printing through the real window against a private print server whose
 // capturing printer keeps each job's PDF.
-#include "modal_capture.h"
-#include "private_cups_server.h"
-#include "window_fixture.h"
+#include "print_fixture.h"
 
 #include <QFontMetricsF>
 #include <QTextCursor>
@@ -15,37 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PrintTest : public WindowTest {
+class PrintTest : public PrintServerTest {
 protected:
-    void SetUp() override {
-        server.emplace();
-        server->ApplyClientEnvironment();
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        server.reset();
-    }
-
-    // Clicks Print; returns the error the display showed, if any.
-    std::optional<QString> Print() {
-        const auto box = CaptureMessageBox([&] { Click(window->BtnPrint); });
-        if (box)
-            return box->text;
-        return std::nullopt;
-    }
-
-    // The jobs captured once `count` have arrived and the server has
-    // finished them all; a wait that ends otherwise fails the test, saying how.
-    std::vector<CapturedJob> WaitForJobs(std::size_t count) {
-        const JobWait wait = server->WaitForJobs(count, 20s);
-        EXPECT_TRUE(wait.Complete())
-            << (wait.timedOut ? "timed out after 20 s" : "the print server is gone")
-            << " waiting for " << count << " job(s), " << wait.jobs.size() << " captured\n"
-            << server->ErrorLogTail();
-        return wait.jobs;
-    }
-
     static QStringList TextLines(const CapturedJob& job) {
         QString text = QString::fromStdString(PrivateCupsServer::PdfToText(job.bytes));
         text.remove(u'\f');
@@ -54,8 +23,6 @@ protected:
             lines.removeLast();
         return lines;
     }
-
-    std::optional<PrivateCupsServer> server;
 };
 
 TEST_F(PrintTest, OneJobTitledWithTheRecordsNameHoldsThePrintAreaInOrder) {
