@@ -74,7 +74,14 @@ TEST_F(NuclidePopupTest, TheListDrawsLegibleRowsOnALightBackground) {
         const int strokes = PixelsOtherThan(seen, firstRow, background);
         return strokes > 20 && strokes < firstRow.width() * firstRow.height() / 2;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(firstRowLegible(), 10000);
+    // Polled, as the window system draws in its own time (QTRY_ macros
+    // report to Qt's test log, not here).
+    bool legible = firstRowLegible();
+    for (int attempt = 0; !legible && attempt < 200; ++attempt) {
+        QTest::qWait(50);
+        legible = firstRowLegible();
+    }
+    ASSERT_TRUE(legible) << "the first row shows no text on a light background";
     ASSERT_EQ(seen.size(), popup->size() * seen.devicePixelRatio());
 
     // A light background: most of the list is the palette's base colour,
@@ -91,7 +98,8 @@ TEST_F(NuclidePopupTest, TheListDrawsLegibleRowsOnALightBackground) {
         const QRect area =
             popup->visualRect(popup->model()->index(row, 0)).translated(popup->viewport()->pos());
         EXPECT_GT(PixelsOtherThan(seen, area, background), 20)
-            << "row " << row << ": " << popup->model()->index(row, 0).data().toString().toStdString();
+            << "row " << row << ": "
+            << popup->model()->index(row, 0).data().toString().toStdString();
     }
 }
 
@@ -99,8 +107,8 @@ TEST_F(NuclidePopupTest, TheListDrawsLegibleRowsOnALightBackground) {
 // whole, beside its scroll bar.
 TEST_F(NuclidePopupTest, EveryElementsEntriesFitTheListsWidth) {
     for (std::size_t z = 1; z < kElementCount; ++z) {
-        const QString symbol = QString::fromUtf8(kElements[z].symbol.data(),
-                                                 static_cast<qsizetype>(kElements[z].symbol.size()));
+        const QString symbol = QString::fromUtf8(
+            kElements[z].symbol.data(), static_cast<qsizetype>(kElements[z].symbol.size()));
         SCOPED_TRACE(symbol.toStdString());
         TypeName(symbol);
         QAbstractItemView* popup = Popup();

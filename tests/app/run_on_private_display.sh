@@ -24,6 +24,12 @@ read -r -t 30 number <"$fifo_dir/number"
 
 unset WAYLAND_DISPLAY
 export DISPLAY=:$number QT_QPA_PLATFORM=xcb
+# In a sanitized build: the X keyboard library copies strings of the X
+# server's replies, which are not NUL-terminated, with strndup; strict
+# string checks report that as an overflow in the library, not the program.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
 status=0
 timeout --kill-after=10 120 "$@" || status=$?
 exit "$status"
