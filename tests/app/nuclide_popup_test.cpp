@@ -32,7 +32,9 @@ protected:
     static bool OnScreen() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
     // The list as the user sees it: the screen's pixels under the list on a
-    // display, the list's own rendering offscreen.
+    // display (one image of the whole screen, cut to the list; reading the
+    // window beneath the list instead gives black where the list covers it),
+    // the list's own rendering offscreen.
     QImage Seen() const {
         QAbstractItemView* popup = Popup();
         if (!OnScreen())
