@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, StartError, wait_until  # noqa: E402
@@ -88,6 +89,7 @@ def main(program):
     except Exception as error:  # an AT-SPI call that failed or timed out
         failures.append(f"stopped: {error!r}")
         print("FAIL:", failures[-1])
+        traceback.print_exc()
     finally:
         session.stop()
         log = session.program_log()
@@ -109,8 +111,28 @@ def Atspi():
     return module
 
 
+def vanished(error):
+    """Whether an AT-SPI call failed because its object is gone: a menu or a
+    box that closed while the tree was being read."""
+    return "No such object path" in str(error) or "UnknownObject" in str(error)
+
+
 def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    from gi.repository import GLib
+    try:
+        count = node.get_child_count()
+    except GLib.Error as error:
+        if vanished(error):
+            return []
+        raise
+    found = []
+    for i in range(count):
+        try:
+            found.append(node.get_child_at_index(i))
+        except GLib.Error as error:
+            if not vanished(error):
+                raise
+    return found
 
 
 def walk(node):
@@ -118,6 +140,17 @@ def walk(node):
     for child in children(node):
         if child is not None:
             yield from walk(child)
+
+
+def role_and_name(node):
+    """The node's role and name, or None when it vanished meanwhile."""
+    from gi.repository import GLib
+    try:
+        return node.get_role(), node.get_name()
+    except GLib.Error as error:
+        if vanished(error):
+            return None
+        raise
 
 
 def text_of(node):
@@ -150,18 +183,18 @@ class Window:
 
     def frame(self):
         for child in children(self.app):
-            if child.get_name() == WINDOW:
+            if (role_and_name(child) or (None, None))[1] == WINDOW:
                 return child
         return None
 
     def find(self, role, name, within=None):
         for node in walk(within or self.frame()):
-            if node.get_role() == role and node.get_name() == name:
+            if role_and_name(node) == (role, name):
                 return node
         return None
 
     def all(self, role, within=None):
-        return [n for n in walk(within or self.frame()) if n.get_role() == role]
+        return [n for n in walk(within or self.frame()) if (role_and_name(n) or (None, None))[0] == role]
 
 
 # -- the checks -------------------------------------------------------------
@@ -255,12 +288,13 @@ def check_nothing_unnamed(window):
     controls = (A.Role.TEXT, A.Role.PUSH_BUTTON, A.Role.CHECK_BOX, A.Role.MENU_ITEM,
                 A.Role.PANEL)
     for node in walk(window.frame()):
-        if node.get_role() not in controls:
+        known = role_and_name(node)
+        if known is None or known[0] not in controls:
             continue
-        name = node.get_name()
-        what = f"{node.get_role_name()} {name!r}"
-        check(name.strip() != "", f"a {node.get_role_name()} has a name")
-        if node.get_role() == A.Role.TEXT:
+        role, name = known
+        what = f"{A.role_get_name(role)} {name!r}"
+        check(name.strip() != "", f"a {A.role_get_name(role)} has a name")
+        if role == A.Role.TEXT:
             check(name != text_of(node), f"{what} is not named by its value")
 
 
