@@ -153,6 +153,14 @@ def role_and_name(node):
         raise
 
 
+def role_of(node):
+    return (role_and_name(node) or (None, None))[0]
+
+
+def name_of(node):
+    return (role_and_name(node) or (None, None))[1]
+
+
 def text_of(node):
     A = Atspi()
     return A.Text.get_text(node, 0, A.Text.get_character_count(node))
@@ -183,7 +191,7 @@ class Window:
 
     def frame(self):
         for child in children(self.app):
-            if (role_and_name(child) or (None, None))[1] == WINDOW:
+            if name_of(child) == WINDOW:
                 return child
         return None
 
@@ -194,7 +202,7 @@ class Window:
         return None
 
     def all(self, role, within=None):
-        return [n for n in walk(within or self.frame()) if (role_and_name(n) or (None, None))[0] == role]
+        return [n for n in walk(within or self.frame()) if role_of(n) == role]
 
 
 # -- the checks -------------------------------------------------------------
@@ -209,7 +217,7 @@ def run_checks(session):
 
     def application():
         for child in children(desktop):
-            if child is not None and child.get_name() == APPLICATION:
+            if child is not None and name_of(child) == APPLICATION:
                 return child
         return None
 
@@ -363,7 +371,7 @@ def read_the_error_box(window):
 def error_box(window):
     A = Atspi()
     for child in children(window.app):
-        if child is not None and child.get_role() == A.Role.ALERT:
+        if child is not None and role_of(child) == A.Role.ALERT:
             return child
     return None
 
@@ -376,7 +384,7 @@ def read_one_error_box(window, what, message, whole):
         check(False, f"{what}: an error box appears")
         return
     check(alert.get_name() == APPLICATION, f"{what}: error box titled {alert.get_name()!r}")
-    labels = [n.get_name() for n in walk(alert) if n.get_role() == A.Role.LABEL]
+    labels = [n.get_name() for n in window.all(A.Role.LABEL, alert)]
     if whole:
         check(message in labels, f"{what}: error box reads {message!r}: {labels}")
     else:
