@@ -5,8 +5,8 @@
 namespace nuklidor {
 
 // Whether the desktop has an application for a MIME type (or one of its
-// aliases), by the desktop's own associations as the freedesktop MIME
-// applications specification keeps them: the defaults and added or removed
+// aliases), by the desktop's own freedesktop associations, as xdg-open
+// follows them: the defaults and added or removed
 // associations of the mimeapps.list files, and the MIME types the installed
 // applications' desktop files declare. Read directly rather than through
 // xdg-mime, whose shell scripts take a noticeable part of a second per type.
