@@ -142,13 +142,19 @@ void TFrmMain::MnuContentClick() {
     ShowNoHelpViewer(htmlIndex);
 }
 
+// A replaced opener stands for a desktop that opens every type.
 bool TFrmMain::OpenWithDesktop(const QString& path, const QString& mimeType) {
-    const QUrl url = QUrl::fromLocalFile(path);
+    if (!openUrl_ && !DesktopHasApplicationFor(mimeType))
+        return false;
+    return OpenUrl(QUrl::fromLocalFile(path));
+}
+
+bool TFrmMain::OpenUrl(const QUrl& url) {
     if (openUrl_) {
         openUrl_(url);
         return true;
     }
-    return DesktopHasApplicationFor(mimeType) && QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void TFrmMain::ShowHelpFileMissing(const QString& path) {
@@ -176,11 +182,7 @@ void TFrmMain::ShowHelpNotice(const char* name, const QString& chinese, const QS
 
 // The desktop's answer is not examined: a browser reports its own failures.
 void TFrmMain::MnuWebClick() {
-    const QUrl address = ProductWebAddress();
-    if (openUrl_)
-        openUrl_(address);
-    else
-        QDesktopServices::openUrl(address);
+    OpenUrl(ProductWebAddress());
 }
 
 void TFrmMain::MnuAboutClick() {

@@ -133,6 +133,7 @@ private:
     void ApplyEnglishTexts();
     void ApplyTexts(bool chinese);
     bool OpenWithDesktop(const QString& path, const QString& mimeType);
+    bool OpenUrl(const QUrl& url);
     void ShowHelpFileMissing(const QString& path);
     void ShowNoHelpViewer(const QString& htmlIndex);
     void ShowHelpNotice(const char* name, const QString& chinese, const QString& english,
@@ -149,7 +150,6 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
-    bool showingFigures_ = false; // in the status bar, instead of its own notice
 };
 
 } // namespace nuklidor

@@ -46,14 +46,9 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
 // usual notice returns as soon as it holds anything else.
 void TFrmMain::ShowNuclideNotice() {
     const bool chosen = chosenNuclide_ >= 0 && Box(BoxId::Name)->text() == chosenName_;
-    if (chosen) {
-        showingFigures_ = true;
-        StatusPanel2->setText(QString::fromUtf8(
-            NuclideFiguresText(Nuclides()[static_cast<std::size_t>(chosenNuclide_)])));
-    } else if (showingFigures_) {
-        showingFigures_ = false;
-        StatusPanel2->setText(UsualNotice());
-    }
+    StatusPanel2->setText(chosen ? QString::fromUtf8(NuclideFiguresText(
+                                       Nuclides()[static_cast<std::size_t>(chosenNuclide_)]))
+                                 : UsualNotice());
 }
 
 } // namespace nuklidor
