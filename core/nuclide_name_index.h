@@ -16,8 +16,10 @@ namespace nuklidor {
 // ("铁56fe56", "fe56铁56"), and the names of single nuclides ("deuterium").
 class NuclideNameIndex {
 public:
-    // Built at the first lookup rather than at start; afterwards constant.
+    // The program's index, built at the first lookup rather than at start
+    // and constant afterwards. Building another is only worth it to measure.
     static const NuclideNameIndex& Get();
+    NuclideNameIndex();
 
     // Rows of Nuclides() with a name that begins with the folded text: those
     // whose name, digits aside, is the text's letters come first, each group
@@ -30,7 +32,6 @@ public:
     std::size_t NameCount() const { return names_.size(); }
 
 private:
-    NuclideNameIndex();
     void Add(std::uint16_t row, std::string_view letters, std::string_view text);
 
     struct Name {
