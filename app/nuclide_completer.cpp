@@ -9,15 +9,19 @@
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace nuklidor {
 
 void NuclideListModel::SetRows(std::vector<std::uint16_t> rows,
-                               const std::array<bool, 119>* chineseDrawable) {
+                               const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
+                               std::string isomer) {
     beginResetModel();
     rows_ = std::move(rows);
     chineseDrawable_ = chineseDrawable;
+    chinese_ = chinese;
+    isomer_ = std::move(isomer);
     endResetModel();
 }
 
@@ -33,10 +37,12 @@ QVariant NuclideListModel::data(const QModelIndex& index, int role) const {
     const bool chinese = chineseDrawable_ == nullptr || (*chineseDrawable_)[entry.z];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(NuclideEntryText(entry, chinese)) +
-               (entry.estimated ? QStringLiteral(" #") : QString());
+        return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_)) +
+               (entry.estimated ? QStringLiteral(" #") : QString()) +
+               (isomer_.empty() ? QString()
+                                : QString::fromUtf8(IsomerNotIncludedNote(isomer_, chinese_)));
     case Qt::EditRole:
-        return QString::fromUtf8(NuclideEntryText(entry, chinese));
+        return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_));
     case NuclideRole:
         return int{row};
     default:
@@ -62,16 +68,41 @@ NuclideCompleter::NuclideCompleter(QLineEdit* box)
                     emit Chosen(index.data(NuclideListModel::NuclideRole).toInt(),
                                 index.data(Qt::EditRole).toString());
             });
+    // Seen before the completer's own filter, which would only close the
+    // list on Enter when no row is highlighted.
+    completer_->popup()->installEventFilter(this);
 }
 
-void NuclideCompleter::Refill(const QString& typed) {
-    std::vector<std::uint16_t> rows = FindNuclides(typed.toStdString());
+bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != completer_->popup() || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter || !named_ || completer_->popup()->currentIndex().isValid())
+        return QObject::eventFilter(watched, event);
+    completer_->popup()->hide();
+    Choose(*named_);
+    return true;
+}
+
+void NuclideCompleter::Choose(std::uint16_t row) {
+    const NuclideEntry& entry = Nuclides()[row];
+    emit Chosen(int{row},
+                QString::fromUtf8(NuclideEntryText(entry, chineseDrawable_[entry.z], chinese_)));
+}
+
+void NuclideCompleter::Refill(const QString& typed, bool chinese) {
+    NuclideLookup lookup = LookUpNuclide(typed.toStdString());
     if (!glyphsChecked_) {
         for (std::size_t z = 0; z < chineseDrawable_.size(); ++z)
             chineseDrawable_[z] = ChineseNameDrawable(static_cast<int>(z));
         glyphsChecked_ = true;
     }
-    model_->SetRows(std::move(rows), &chineseDrawable_);
+    chinese_ = chinese;
+    // An isomer's name does not name its ground state: the user picks the
+    // row after reading the note.
+    named_ = lookup.isomer.empty() ? lookup.named : std::nullopt;
+    model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, std::move(lookup.isomer));
     if (model_->rowCount() == 0) {
         completer_->popup()->hide();
         return;

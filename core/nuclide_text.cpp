@@ -166,6 +166,12 @@ std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
     return text;
 }
 
+std::string IsomerNotIncludedNote(std::string_view tag, bool chinese) {
+    const std::string state(tag);
+    return chinese ? " — 基态；未收录同核异能态（" + state + "）"
+                   : " — ground state; isomeric states (" + state + ") are not included";
+}
+
 std::string NuclideDifferenceNote(bool chinese) {
     return chinese ? "差别来自本程序固定的较旧的质子、中子质量（每个质子约重0.78 keV，每个中子约重"
                      "0.74 keV）和以质子加电子代替氢原子（少计Z×13.6 eV的电子结合能）；详见帮助。"

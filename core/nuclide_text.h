@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuklidor {
 
@@ -34,6 +35,10 @@ EvaluatedBinding EvaluatedBindingEnergy(const NuclideEntry& entry);
 // mass (u), each in concise notation and marked '#' when estimated.
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese = true,
                                std::optional<double> ourDeltaE = std::nullopt);
+
+// After a list row when the typed text names an isomeric state ("m"): the
+// row is the ground state, as the table holds no isomeric states.
+std::string IsomerNotIncludedNote(std::string_view tag, bool chinese);
 
 // Why our DeltaE and the evaluation's B differ, in one sentence.
 std::string NuclideDifferenceNote(bool chinese);
