@@ -11,6 +11,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace nuklidor {
 
@@ -107,7 +110,14 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
         completer_->popup()->hide();
         return;
     }
-    completer_->complete();
+    // As wide as the box, or as the widest row with the scroll bar beside
+    // it where a row is wider (an isomer's note).
+    QAbstractItemView* popup = completer_->popup();
+    QRect area = box_->rect();
+    area.setWidth(std::max(area.width(), popup->sizeHintForColumn(0) +
+                                             popup->verticalScrollBar()->sizeHint().width() +
+                                             2 * popup->frameWidth() + 8));
+    completer_->complete(area);
     // No row is current until the user moves to one, so Enter alone never
     // chooses the first row.
     completer_->popup()->selectionModel()->clear();
