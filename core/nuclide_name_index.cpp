@@ -126,16 +126,19 @@ std::vector<std::uint16_t> NuclideNameIndex::Beginning(std::string_view folded) 
 }
 
 std::optional<std::uint16_t> NuclideNameIndex::Named(std::string_view folded) const {
-    const auto [from, to] = std::equal_range(
+    const auto range = std::equal_range(
         names_.begin(), names_.end(), folded, [this](const auto& x, const auto& y) {
             if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Name>)
                 return Text(x) < std::string_view(y);
             else
                 return std::string_view(x) < Text(y);
         });
-    if (from == to || std::any_of(from, to, [&](const Name& n) { return n.row != from->row; }))
+    if (range.first == range.second)
         return std::nullopt;
-    return from->row;
+    const std::uint16_t row = range.first->row;
+    if (std::any_of(range.first, range.second, [row](const Name& n) { return n.row != row; }))
+        return std::nullopt;
+    return row;
 }
 
 } // namespace nuklidor
