@@ -164,6 +164,7 @@ BENCHMARK(NuclideLookupEverySingleLetter)->Unit(benchmark::kMicrosecond);
 void NuclideNameIndexBuild(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(NuclideNameIndex().NameCount());
+    state.counters["names"] = static_cast<double>(NuclideNameIndex::Get().NameCount());
 }
 BENCHMARK(NuclideNameIndexBuild)->Unit(benchmark::kMillisecond);
 
