@@ -3,6 +3,8 @@
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 
+#include "nuclide_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,13 +14,6 @@
 
 namespace nuklidor {
 namespace {
-
-const NuclideEntry* Find(int z, int a) {
-    for (const NuclideEntry& entry : Nuclides())
-        if (entry.z == z && entry.a == a)
-            return &entry;
-    return nullptr;
-}
 
 struct BindingRow {
     const char* name;
@@ -40,7 +35,7 @@ constexpr BindingRow kBindings[] = {
 
 TEST(NuclideBinding, BindingEnergyFromTheMassExcesses) {
     for (const BindingRow& row : kBindings) {
-        const NuclideEntry* entry = Find(row.z, row.a);
+        const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
         const EvaluatedBinding binding = EvaluatedBindingEnergy(*entry);
         EXPECT_EQ(binding.keV, row.keV) << row.name;
@@ -68,7 +63,7 @@ TEST(NuclideBinding, AgreesWithTheFilesBindingPerNucleonOnEveryLine) {
         }
         if (fromFile.a == 1)
             continue;
-        const NuclideEntry* entry = Find(fromFile.z, fromFile.a);
+        const NuclideEntry* entry = FindNuclide(fromFile.z, fromFile.a);
         ASSERT_NE(entry, nullptr);
         const EvaluatedBinding binding = EvaluatedBindingEnergy(*entry);
         const double perNucleon = std::strtod(binding.keV.c_str(), nullptr) / entry->a;

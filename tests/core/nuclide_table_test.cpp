@@ -6,6 +6,8 @@
 #include "nuclide_text.h"
 #include "physics.h"
 
+#include "nuclide_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -18,13 +20,6 @@
 
 namespace nuklidor {
 namespace {
-
-const NuclideEntry* Find(int z, int a) {
-    for (const NuclideEntry& entry : Nuclides())
-        if (entry.z == z && entry.a == a)
-            return &entry;
-    return nullptr;
-}
 
 // The file's data lines, read here without the program's parser.
 std::vector<std::string> DataLines() {
@@ -115,7 +110,7 @@ constexpr Row kRows[] = {
 
 TEST(NuclideTable, GivesTheFileFiguresDigitForDigit) {
     for (const Row& row : kRows) {
-        const NuclideEntry* entry = Find(row.z, row.a);
+        const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(entry->Mass(), row.mass) << row.name;
         EXPECT_EQ(entry->Uncertainty(), row.uncertainty) << row.name;
@@ -126,7 +121,7 @@ TEST(NuclideTable, GivesTheFileFiguresDigitForDigit) {
 }
 
 TEST(NuclideTable, CarbonTwelveIsExactlyTwelve) {
-    const NuclideEntry* carbon = Find(6, 12);
+    const NuclideEntry* carbon = FindNuclide(6, 12);
     ASSERT_NE(carbon, nullptr);
     EXPECT_EQ(NuclideMassInU(*carbon), 12.0L);
 }
@@ -180,7 +175,7 @@ constexpr FiguresRow kFigures[] = {
 
 TEST(NuclideText, StatusFiguresAreTheFileFiguresToTheirUncertainty) {
     for (const FiguresRow& row : kFigures) {
-        const NuclideEntry* entry = Find(row.z, row.a);
+        const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(TotalBindingEnergyMeV(*entry), row.totalMeV) << row.name;
         EXPECT_EQ(NuclideFiguresText(*entry), row.figures) << row.name;
@@ -188,7 +183,7 @@ TEST(NuclideText, StatusFiguresAreTheFileFiguresToTheirUncertainty) {
 }
 
 TEST(NuclideText, EnglishLeadsInEnglishWithOurFigureFirst) {
-    const NuclideEntry* iron = Find(26, 56);
+    const NuclideEntry* iron = FindNuclide(26, 56);
     ASSERT_NE(iron, nullptr);
     // 492.302533 MeV in joules with the program's electron volt.
     const double ours = 492.302533e6 * ElectronVolt;
@@ -200,7 +195,7 @@ TEST(NuclideText, EnglishLeadsInEnglishWithOurFigureFirst) {
               "本程序ours DeltaE 492.302533 MeV, 每核子per nucleon 8791.1167 keV | AME2020 Fe-56: "
               "结合能B 492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
               "55.93493554(29) u");
-    const NuclideEntry* og = Find(118, 295);
+    const NuclideEntry* og = FindNuclide(118, 295);
     ASSERT_NE(og, nullptr);
     EXPECT_EQ(
         NuclideFiguresText(*og, false),
@@ -209,7 +204,7 @@ TEST(NuclideText, EnglishLeadsInEnglishWithOurFigureFirst) {
 }
 
 TEST(NuclideText, ListRowsLeadWithTheInterfaceLanguage) {
-    const NuclideEntry* iron = Find(26, 56);
+    const NuclideEntry* iron = FindNuclide(26, 56);
     ASSERT_NE(iron, nullptr);
     EXPECT_EQ(NuclideEntryText(*iron, true, true), "铁-56 Fe-56");
     EXPECT_EQ(NuclideEntryText(*iron, true, false), "Fe-56 铁-56");
@@ -217,7 +212,7 @@ TEST(NuclideText, ListRowsLeadWithTheInterfaceLanguage) {
 }
 
 TEST(NuclideText, EntryTextNamesBothWaysOrTheSymbolAlone) {
-    const NuclideEntry* iron = Find(26, 56);
+    const NuclideEntry* iron = FindNuclide(26, 56);
     ASSERT_NE(iron, nullptr);
     EXPECT_EQ(NuclideEntryText(*iron), "铁-56 Fe-56");
     EXPECT_EQ(NuclideEntryText(*iron, false), "Fe-56");

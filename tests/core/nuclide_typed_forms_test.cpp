@@ -5,6 +5,8 @@
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 
+#include "nuclide_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,13 +16,6 @@
 
 namespace nuklidor {
 namespace {
-
-std::vector<std::string> Found(const std::string& typed) {
-    std::vector<std::string> texts;
-    for (std::uint16_t i : FindNuclides(typed))
-        texts.push_back(NuclideEntryText(Nuclides()[i], false));
-    return texts;
-}
 
 // Each row names the nuclide that must come first, or "" where nothing may
 // be listed.
@@ -88,7 +83,7 @@ constexpr TypedForm kTypedForms[] = {
 
 TEST(NuclideTypedForms, TypedPastedAndOtherNamesFindTheirNuclide) {
     for (const TypedForm& row : kTypedForms) {
-        const std::vector<std::string> found = Found(row.typed);
+        const std::vector<std::string> found = FoundNames(row.typed);
         if (std::string(row.first).empty()) {
             EXPECT_TRUE(found.empty()) << row.name;
             continue;
@@ -191,8 +186,8 @@ TEST(NuclideTypedForms, EveryIgnoredCharacterIsIgnored) {
     for (const IgnoredCharacter& row : kIgnored) {
         const std::string inside = std::string("Fe") + row.utf8 + "56";
         const std::string around = std::string(row.utf8) + "Fe-56" + row.utf8;
-        EXPECT_EQ(Found(inside), std::vector<std::string>{"Fe-56"}) << row.name << " inside";
-        EXPECT_EQ(Found(around), std::vector<std::string>{"Fe-56"}) << row.name << " around";
+        EXPECT_EQ(FoundNames(inside), std::vector<std::string>{"Fe-56"}) << row.name << " inside";
+        EXPECT_EQ(FoundNames(around), std::vector<std::string>{"Fe-56"}) << row.name << " around";
     }
 }
 
