@@ -73,9 +73,13 @@ void TFrmMain::ShowNuclideNotice() {
     }
     const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts();
     const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(chosenNuclide_)];
-    StatusPanel2->setText(QString::fromUtf8(
-        NuclideFiguresText(entry, FChinese, ours ? std::optional(chosenDeltaE_) : std::nullopt)));
-    StatusPanel2->setToolTip(ours ? QString::fromUtf8(NuclideDifferenceNote(FChinese)) : QString());
+    const QString figures = QString::fromUtf8(
+        NuclideFiguresText(entry, FChinese, ours ? std::optional(chosenDeltaE_) : std::nullopt));
+    StatusPanel2->setText(figures);
+    // The whole line again where a narrow window cuts it, and why the two
+    // figures differ.
+    StatusPanel2->setToolTip(
+        ours ? figures + u'\n' + QString::fromUtf8(NuclideDifferenceNote(FChinese)) : figures);
 }
 
 } // namespace nuklidor

@@ -211,7 +211,10 @@ TEST_F(NuclideWindowTest, AClickOnARowChoosesItInEitherLanguage) {
                                        "492.25995(27) MeV, B/A 每核子 8790.3563(48) keV, "
                                        "mass 原子质量 55.93493554(29) u"))
             << row.typed;
-        EXPECT_FALSE(window->StatusPanel2->toolTip().isEmpty()) << row.typed;
+        // The tooltip repeats the line and says why the figures differ.
+        EXPECT_TRUE(window->StatusPanel2->toolTip().startsWith(Notice() + u'\n')) << row.typed;
+        EXPECT_TRUE(window->StatusPanel2->toolTip().contains(QStringLiteral("0.78 keV")))
+            << row.typed;
     }
 }
 
@@ -274,7 +277,7 @@ TEST_F(NuclideWindowTest, AnEditedBoxOrAnotherCommandDropsOurFigure) {
         ASSERT_EQ(Notice(), kIronFigures) << row.how;
         row.change();
         EXPECT_EQ(Notice(), kIronEvaluated) << row.how;
-        EXPECT_TRUE(window->StatusPanel2->toolTip().isEmpty()) << row.how;
+        EXPECT_EQ(window->StatusPanel2->toolTip(), kIronEvaluated) << row.how;
     }
 }
 
