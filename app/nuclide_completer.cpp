@@ -104,20 +104,26 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
     chinese_ = chinese;
     // An isomer's name does not name its ground state: the user picks the
     // row after reading the note.
-    named_ = lookup.isomer.empty() ? lookup.named : std::nullopt;
-    model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, std::move(lookup.isomer));
+    const std::string isomer = lookup.isomer;
+    named_ = isomer.empty() ? lookup.named : std::nullopt;
+    model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, isomer);
     if (model_->rowCount() == 0) {
         completer_->popup()->hide();
         return;
     }
-    // As wide as the box, or as the widest row with the scroll bar beside
-    // it where a row is wider (an isomer's note).
-    QAbstractItemView* popup = completer_->popup();
-    QRect area = box_->rect();
-    area.setWidth(std::max(area.width(), popup->sizeHintForColumn(0) +
-                                             popup->verticalScrollBar()->sizeHint().width() +
-                                             2 * popup->frameWidth() + 8));
-    completer_->complete(area);
+    // An isomer's note makes its rows wider than the box: the list widens
+    // to the widest row beside the scroll bar. Other rows fit the box, and
+    // measuring every row of a long list would cost each keystroke.
+    if (isomer.empty()) {
+        completer_->complete();
+    } else {
+        QAbstractItemView* popup = completer_->popup();
+        QRect area = box_->rect();
+        area.setWidth(std::max(area.width(), popup->sizeHintForColumn(0) +
+                                                 popup->verticalScrollBar()->sizeHint().width() +
+                                                 2 * popup->frameWidth() + 8));
+        completer_->complete(area);
+    }
     // No row is current until the user moves to one, so Enter alone never
     // chooses the first row.
     completer_->popup()->selectionModel()->clear();
