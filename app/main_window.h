@@ -4,6 +4,7 @@
 #include "widget_boxes.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -122,6 +123,7 @@ private:
     void SetWindowSize();
     void ConnectNameBox();
     void ShowNuclideNotice();
+    QStringList BoxTexts() const;
 
     void Run(void (TFrmMain::*handler)());
     LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
@@ -150,6 +152,8 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
+    QStringList chosenResults_; // every box as the choice left it
+    double chosenDeltaE_ = 0;
 };
 
 } // namespace nuklidor
