@@ -359,13 +359,17 @@ TEST_F(PrintAreaScaleTest, ClearingALargeAreaHandsItsMemoryBack) {
     Click(window->BtnClear);
     QApplication::processEvents();
     const double empty = ResidentBytes();
-    std::string text;
-    for (int i = 0; i < kLines; ++i)
-        text += "line " + std::to_string(i) + " of a large area\r\n";
-    window->Memo->AddLine(text);
+    // Added report by report, as the report button adds them, and shown as
+    // they come, so the heap holds them among the window's other blocks.
+    for (int report = 0; report < kLines / 20; ++report) {
+        std::string text;
+        for (int line = 0; line < 20; ++line)
+            text += "report " + std::to_string(report) + " line " + std::to_string(line) + "\r\n";
+        window->Memo->AddLine(text);
+        if (report % 500 == 0)
+            QApplication::processEvents();
+    }
     const qsizetype characters = window->Memo->document()->characterCount();
-    text = std::string();
-    window->Memo->moveCursor(QTextCursor::End);
     QApplication::processEvents();
     const double full = ResidentBytes();
     Click(window->BtnClear);
