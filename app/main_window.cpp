@@ -233,8 +233,8 @@ void TFrmMain::ApplyTexts(bool chinese) {
         button->setText(QString::fromUtf8(ButtonCaption(key, chinese)));
 }
 
-// Placed on the screen on the first showing; FormShow on every showing by the program
-// (not when the window manager merely restores it).
+// Placed on the screen on the first showing; FormShow on every showing by
+// the program (not when the window manager merely restores it).
 void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous())

@@ -99,7 +99,11 @@ void PrintArea::NoteChange(int position, int removed, int added) {
 
 // The document's own undo would keep every removed line with its layout
 // and format; the plain text alone is enough to bring the lines back.
+// A second Clear of the emptied area (a double click) keeps the text that
+// the first one removed.
 void PrintArea::Clear() {
+    if (clearStep_ == ClearStep::CanRestore && document()->isEmpty())
+        return;
     QString text = document()->toRawText();
     changingByClearStep_ = true;
     clear(); // the undo history of typing goes with the text

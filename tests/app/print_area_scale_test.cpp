@@ -266,6 +266,7 @@ TEST_F(PrintAreaScaleTest, UndoRightAfterClearBringsTheTextBackExactly) {
     };
     const std::vector<UndoCase> cases = {
         {"Clear, Ctrl+Z with the focus on the button", {clear, undo}, Expect::Before},
+        {"Clear twice (a double click), Ctrl+Z", {clear, clear, undo}, Expect::Before},
         {"Clear, Ctrl+Z in the area", {clear, focusArea, undo}, Expect::Before},
         {"Clear, Ctrl+Z twice: one step", {clear, focusArea, undo, undo}, Expect::Before},
         {"Clear, Ctrl+Z, Ctrl+Y", {clear, undo, redo}, Expect::Empty},
