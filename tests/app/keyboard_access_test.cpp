@@ -155,7 +155,8 @@ TEST_F(WindowTest, OnlyTheChosenLanguageHasAMarkAndTheOtherNothing) {
     for (const auto& c : cases) {
         c.choose->trigger();
         window->MnuSetup->popup(window->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->MnuSetup));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->MnuSetup, 5000))
+            << "the setup menu was not shown within 5 s";
         const std::string chosen = c.choose->text().toStdString();
         EXPECT_TRUE(c.marked->isChecked()) << chosen;
         EXPECT_FALSE(c.blank->isChecked()) << chosen;

@@ -246,7 +246,8 @@ TEST_F(WindowTest, ClosingTheWindowOrChoosingExitEndsTheProgram) {
     EXPECT_FALSE(window->isVisible());
 
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000))
+        << "the main window was not shown on the screen within 5 s";
     EXPECT_EQ(runUntilQuit([&] { window->close(); }), 0); // the frame's close box
     EXPECT_FALSE(window->isVisible());
 }
