@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace nuklidor::testing {
 namespace {
@@ -82,6 +84,26 @@ TEST_F(WindowTest, AfterAnErrorTheFaultyBoxHasTheFocusWithItsTextSelected) {
         EXPECT_EQ(Box(row.box)->selectedText(), QString::fromUtf8(row.text)) << row.what;
         EXPECT_EQ(Shown(row.box), QString::fromUtf8(row.text)) << row.what << ": the text stays";
     }
+}
+
+// In a window smaller than its layout, the faulty box is scrolled into
+// view, its caret within the visible part of the client area.
+TEST_F(WindowTest, InASmallWindowTheFaultyBoxIsScrolledIntoView) {
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    window->resize(500, 300);
+    QApplication::processEvents();
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    Type(BoxId::EeV, QStringLiteral("abc"));
+    const auto box = CaptureMessageBox([&] { Click(window->BtnEeV2EJ); });
+    ASSERT_TRUE(box.has_value());
+    QApplication::processEvents();
+    ASSERT_TRUE(Box(BoxId::EeV)->hasFocus());
+    const QRect caret = Box(BoxId::EeV)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect seen(Box(BoxId::EeV)->mapTo(scroller->viewport(), caret.topLeft()), caret.size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
+        << "the caret at " << seen.x() << "," << seen.y();
 }
 
 // An error that no box caused leaves the focus where it was.
