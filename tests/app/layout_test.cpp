@@ -122,6 +122,28 @@ TEST_F(WindowTest, ResizingMovesOnlyTheStatusBar) {
     EXPECT_EQ(window->statusBar()->width(), 900);
 }
 
+// In a window smaller than its layout, Tab scrolls each control it reaches
+// into view: its caret or, for a button, its top-left corner.
+TEST_F(WindowTest, InASmallWindowTabScrollsEachControlIntoView) {
+    QScrollArea* scroller = Scroller(*window);
+    ASSERT_NE(scroller, nullptr);
+    window->resize(500, 300);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    Box(BoxId::Name)->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 32; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "step " << step;
+        const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect mark = caret.isValid() ? caret : QRect(0, 0, 1, 1);
+        const QRect seen(focused->mapTo(scroller->viewport(), mark.topLeft()), mark.size());
+        EXPECT_TRUE(scroller->viewport()->rect().intersects(seen))
+            << focused->objectName().toStdString() << " out of view at " << seen.x() << ","
+            << seen.y();
+    }
+}
+
 // At 800 x 500 the print area's last line is reached by scrolling the
 // window to the area and the area to its end.
 TEST_F(WindowTest, AtEightHundredByFiveHundredThePrintAreasLastLineCanBeReached) {
