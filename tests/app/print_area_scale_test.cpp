@@ -341,7 +341,17 @@ TEST_F(PrintAreaScaleTest, TheAreasUndoEntryBringsClearedTextBack) {
     EXPECT_EQ(MemoText(), before);
 }
 
-#if defined(__linux__)
+// AddressSanitizer's allocator holds freed memory in quarantine: what the
+// program gives back cannot be seen under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUKLIDOR_FREED_MEMORY_HELD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUKLIDOR_FREED_MEMORY_HELD 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(NUKLIDOR_FREED_MEMORY_HELD)
 // The program's resident memory, in bytes.
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -355,7 +365,9 @@ double ResidentBytes() {
 // Clearing a large area gives its memory back to the system, keeping only
 // the text itself (two bytes a character) for Undo.
 TEST_F(PrintAreaScaleTest, ClearingALargeAreaHandsItsMemoryBack) {
-#if defined(__linux__)
+#if defined(NUKLIDOR_FREED_MEMORY_HELD)
+    GTEST_SKIP() << "under AddressSanitizer freed memory stays in its quarantine";
+#elif defined(__linux__)
     constexpr int kLines = 400000;
     Click(window->BtnClear);
     QApplication::processEvents();
