@@ -24,6 +24,7 @@ class LabelledBox;
 class NuclideCompleter;
 class PrintArea;
 class PrintJob;
+class ResultAnnouncer;
 class TAboutBox;
 
 // The calculator's one working window: the value boxes and calculation
@@ -102,6 +103,8 @@ public:
     QAction* MnuAbout = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
+    // Tells screen readers what each command changed.
+    ResultAnnouncer* Announcer() const { return announcer_; }
 
     // The name box's completer; none until the first keystroke in the box.
     QCompleter* NameCompleter() const;
@@ -114,6 +117,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CreateClientArea();
     void CreateMenus();
     void CreateParameterGroup();
     void CreateConverterGroup();
@@ -150,6 +154,7 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<PrintJob> printJob_;
     NuclideCompleter* nuclideCompleter_ = nullptr;
+    ResultAnnouncer* announcer_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
     QStringList chosenResults_; // every box as the choice left it
