@@ -44,6 +44,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_u
     SetTabOrder();
     SetWindowSize();
     ConnectNameBox();
+    FollowNameBoxChoice();
 
     FChinese = true;
     calculator_.ResetAtom();
@@ -197,6 +198,7 @@ void TFrmMain::FormShow() {
     else
         ApplyEnglishTexts();
     calculator_.ShowAllBoxes();
+    emit LanguageChosen(FChinese);
 }
 
 void TFrmMain::ApplyChineseTexts() {

@@ -21,6 +21,7 @@ namespace nuklidor {
 
 class LabelledBox;
 class NuclideCompleter;
+class NuclideDataWindow;
 class PrintArea;
 class PrintJob;
 class TAboutBox;
@@ -65,6 +66,7 @@ public:
     void MnuContentClick();
     void MnuWebClick();
     void MnuAboutClick();
+    void MnuNuclideDataClick();
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
@@ -92,10 +94,12 @@ public:
     PrintArea* Memo = nullptr;
     QMenu* MnuFile = nullptr;
     QMenu* MnuSetup = nullptr;
+    QMenu* MnuNuclide = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuExit = nullptr;
     QAction* MnuChinese = nullptr;
     QAction* MnuEnglish = nullptr;
+    QAction* MnuNuclideData = nullptr;
     QAction* MnuContent = nullptr;
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
@@ -107,6 +111,15 @@ public:
 
     // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
+
+    // The nuclide data window; none until it is first opened.
+    NuclideDataWindow* DataWindow() const { return dataWindow_; }
+
+signals:
+    // A nuclide (a row of Nuclides()) chosen in the name box, and the
+    // interface language: the further windows follow both.
+    void NuclideChosen(int nuclide);
+    void LanguageChosen(bool chinese);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +134,7 @@ private:
     void SetTabOrder();
     void SetWindowSize();
     void ConnectNameBox();
+    void FollowNameBoxChoice();
     void ShowNuclideNotice();
 
     void Run(void (TFrmMain::*handler)());
@@ -150,6 +164,8 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
+    int followedNuclide_ = -1; // the choice the further windows were last told
+    NuclideDataWindow* dataWindow_ = nullptr;
 };
 
 } // namespace nuklidor
