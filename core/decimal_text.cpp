@@ -18,22 +18,6 @@ std::int64_t PowerOfTen(int exponent) {
 Decimal WithDecimals(Decimal value, int decimals) {
     return {value.units * PowerOfTen(decimals - value.decimals), decimals};
 }
-
-// Rounds half away from zero to a multiple of 10^places.
-std::int64_t RoundedTo(std::int64_t units, int places) {
-    const std::int64_t step = PowerOfTen(places);
-    const std::int64_t magnitude = std::llabs(units);
-    const std::int64_t rounded = (magnitude + step / 2) / step * step;
-    return units < 0 ? -rounded : rounded;
-}
-
-int DigitCount(std::int64_t value) {
-    int count = 1;
-    for (value = std::llabs(value); value >= 10; value /= 10)
-        ++count;
-    return count;
-}
-
 } // namespace
 
 Decimal ParseDecimal(std::string_view text) {
@@ -70,14 +54,18 @@ Decimal operator*(Decimal a, std::int64_t factor) {
 }
 
 std::string DecimalText(Decimal value) {
-    const bool negative = value.units < 0;
-    std::string digits = std::to_string(std::llabs(value.units));
+    const std::string digits = std::to_string(std::llabs(value.units));
     const auto decimals = static_cast<std::size_t>(value.decimals);
-    if (digits.size() <= decimals)
-        digits.insert(0, decimals + 1 - digits.size(), '0');
+    // At least one digit before the point: 5 with two decimals is "0.05".
+    const std::string padded = digits.size() <= decimals
+                                   ? std::string(decimals + 1 - digits.size(), '0') + digits
+                                   : digits;
+    const std::size_t whole = padded.size() - decimals;
+    std::string text = value.units < 0 ? "-" : "";
+    text += padded.substr(0, whole);
     if (decimals > 0)
-        digits.insert(digits.size() - decimals, ".");
-    return negative ? "-" + digits : digits;
+        text += "." + padded.substr(whole);
+    return text;
 }
 
 long double DecimalValue(Decimal value) {
@@ -88,30 +76,6 @@ std::string FixedText(long double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
     return text;
-}
-
-std::string ConciseDecimal(std::string_view valueText, std::string_view uncertaintyText) {
-    const Decimal parsedValue = ParseDecimal(valueText);
-    const Decimal parsedUncertainty = ParseDecimal(uncertaintyText);
-    if (parsedUncertainty.units == 0)
-        return DecimalText(parsedValue);
-    const int decimals = parsedValue.decimals > parsedUncertainty.decimals
-                             ? parsedValue.decimals
-                             : parsedUncertainty.decimals;
-    const Decimal value = WithDecimals(parsedValue, decimals);
-    const Decimal uncertainty = WithDecimals(parsedUncertainty, decimals);
-    // Two significant digits; 99.6 rounds to 100, which is kept as 10 at
-    // the next place.
-    int dropped = DigitCount(uncertainty.units) > 2 ? DigitCount(uncertainty.units) - 2 : 0;
-    std::int64_t shownUncertainty = RoundedTo(uncertainty.units, dropped);
-    if (DigitCount(shownUncertainty) - dropped > 2)
-        shownUncertainty = RoundedTo(uncertainty.units, ++dropped);
-    const std::int64_t shownValue = RoundedTo(value.units, dropped);
-    // Rounded to whole units or coarser: the digits stand as a whole number.
-    const int shownDecimals = decimals > dropped ? decimals - dropped : 0;
-    const int shift = decimals - shownDecimals;
-    return DecimalText({shownValue / PowerOfTen(shift), shownDecimals}) + "(" +
-           std::to_string(shownUncertainty / PowerOfTen(shift)) + ")";
 }
 
 } // namespace nuklidor

@@ -25,11 +25,4 @@ long double DecimalValue(Decimal value);
 // A non-negative real as decimal text with `decimals` decimals.
 std::string FixedText(long double value, int decimals);
 
-// Concise notation from decimal texts: the uncertainty rounded to two
-// significant digits, the value to the same place, the uncertainty's digits
-// in brackets: ("5407.5307", "0.0713") gives "5407.531(71)", ("-6800",
-// "2000") gives "-6800(2000)". Worked on the decimal digits, so nothing is
-// lost to binary. A zero uncertainty leaves the value as it is.
-std::string ConciseDecimal(std::string_view value, std::string_view uncertainty);
-
 } // namespace nuklidor

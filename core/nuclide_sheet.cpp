@@ -1,5 +1,6 @@
 #include "nuclide_sheet.h"
 
+#include "concise_uncertainty.h"
 #include "decay_modes.h"
 #include "decimal_text.h"
 #include "extended_real.h"

@@ -56,7 +56,7 @@ TEST_F(NuclideDataWindowTest, ShowsTheChosenNuclideAndFollowsEachNewChoice) {
         const char* expected;
     } rows[] = {
         {"DataQAlpha", "4269.9(21) keV"},
-        {"DataHalfLife", "4.463(3) Gy = 1.40839(95)×10¹⁷ s"},
+        {"DataHalfLife", "4.4630(30) Gy = 1.40839(95)×10¹⁷ s"},
         {"DataDecays", "α 100%; SF 5.44(7)e-5%; 2β⁻ 2.2(3)e-10%"},
         {"DataAbundance", "99.2742(10) %"},
         {"DataNumbers", "92, 146, 238"},
@@ -101,7 +101,7 @@ TEST_F(NuclideDataWindowTest, CopiesTheFiguresAndAddsThemToThePrintArea) {
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("earlier line"));
     EXPECT_EQ(lines[1], QStringLiteral("核素数据：铀-238 U-238"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.463(3) Gy = 1.40839(95)×10¹⁷ s")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.4630(30) Gy = 1.40839(95)×10¹⁷ s")));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("评价数据：AME2020")))
         << lines.last().toStdString();
 }

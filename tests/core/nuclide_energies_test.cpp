@@ -1,6 +1,7 @@
 // Separation and decay energies against the evaluation's tables, written out
 // here from the files and rounded by hand, and the working from the mass
 // excesses against every tabulated figure.
+#include "concise_uncertainty.h"
 #include "decimal_text.h"
 #include "nuclide_energies.h"
 #include "nuclide_table.h"
@@ -21,28 +22,6 @@ std::string Shown(const StateEnergy& e) {
     return ConciseDecimal(e.value, e.uncertainty) + (e.estimated ? "#" : "");
 }
 
-TEST(ConciseDecimal, RoundsTheUncertaintyToTwoDigitsAndTheValueWithIt) {
-    const struct {
-        const char *value, *uncertainty, *expected;
-    } rows[] = {
-        {"5407.5307", "0.0713", "5407.531(71)"},
-        {"4269.8581", "2.1157", "4269.9(21)"},
-        {"-4566.6455", "0.4104", "-4566.65(41)"},
-        {"-6800", "2000", "-6800(2000)"},
-        {"3391", "942", "3390(940)"},
-        {"2224.5662", "0.0004", "2224.5662(4)"},
-        {"100.0", "9.96", "100(10)"},
-        {"0.0", "0.0", "0.0"},
-        {"-3586.3111", "15.9056", "-3586(16)"},
-        {"138.376", "0.002", "138.376(2)"},
-        {"11867.3266", "31.2963", "11867(31)"},
-        {"-0.04", "0.0251", "-0.040(25)"},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ConciseDecimal(row.value, row.uncertainty), row.expected)
-            << row.value << " ± " << row.uncertainty;
-}
-
 TEST(NuclideEnergies, TheEvaluationsFiguresAcrossTheChart) {
     using enum EnergyKind;
     const struct {
@@ -51,9 +30,9 @@ TEST(NuclideEnergies, TheEvaluationsFiguresAcrossTheChart) {
         EnergyKind kind;
         const char* expected;
     } rows[] = {
-        {"H-2 S(n)", 1, 2, NeutronSeparation, "2224.5662(4)"},
-        {"He-4 S(n)", 2, 4, NeutronSeparation, "20577.6211(5)"},
-        {"He-4 S(p)", 2, 4, ProtonSeparation, "19813.8661(2)"},
+        {"H-2 S(n)", 1, 2, NeutronSeparation, "2224.56620(40)"},
+        {"He-4 S(n)", 2, 4, NeutronSeparation, "20577.62110(50)"},
+        {"He-4 S(p)", 2, 4, ProtonSeparation, "19813.86610(20)"},
         {"C-12 S(n)", 6, 12, NeutronSeparation, "18720.715(60)"},
         {"C-12 Q(α)", 6, 12, AlphaDecay, "-7366.588(35)"},
         {"C-12 S(α)", 6, 12, AlphaSeparation, "7366.588(35)"},
