@@ -148,7 +148,9 @@ void NuclideDataWindow::Rebuild() {
             label->setObjectName(Utf8(row.name) + QStringLiteral("Label"));
             QLabel* value = FigureLabel(Utf8(row.value), page);
             value->setObjectName(Utf8(row.name));
-            value->setAccessibleName(Utf8(row.label));
+            // Read aloud as the figure with its label: a label's text is
+            // its name to assistive tools.
+            value->setAccessibleName(Utf8(row.label + ": " + row.value));
             label->setBuddy(value);
             if (!row.working.empty()) {
                 value->setToolTip(Utf8(row.working));

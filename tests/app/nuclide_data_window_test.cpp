@@ -122,7 +122,8 @@ TEST_F(NuclideDataWindowTest, WorksFromTheKeyboardAloneAndEscapeCloses) {
     for (const char* name : {"DataQAlpha", "DataHalfLife", "DataMass", "BtnAddToPrintArea"})
         EXPECT_TRUE(reached.contains(QString::fromLatin1(name)))
             << name << " not reached: " << reached.join(u' ').toStdString();
-    EXPECT_EQ(FigureLabel("DataQAlpha")->accessibleName(), QStringLiteral("Q(α)"));
+    EXPECT_EQ(FigureLabel("DataQAlpha")->accessibleName(),
+              QStringLiteral("Q(α): 5407.531(71) keV"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(data->isVisible());
     PressF2(); // the same window again
