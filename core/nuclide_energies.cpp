@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace nuklidor {
 
@@ -93,6 +94,15 @@ std::string Negated(std::string_view value) {
     return "-" + std::string(value);
 }
 
+// A figure's text formed here; the figures of the tables leave room for a
+// sign and a digit more, and a longer text would be a fault of this file.
+template <std::size_t Size> void SetText(char (&to)[Size], const std::string& text) {
+    if (text.size() >= Size)
+        throw std::logic_error("figure text too long: " + text);
+    text.copy(to, text.size());
+    to[text.size()] = '\0';
+}
+
 // An uncertainty formed in quadrature, as text fine enough for concise
 // notation.
 std::string Quadrature(std::string_view a, std::string_view b) {
@@ -124,15 +134,13 @@ std::optional<TabulatedFigure> Tabulated(EnergyKind kind, std::size_t row, std::
         std::string value = Negated(figure.Value());
         if (kind == EnergyKind::BetaPlusDecay)
             value = DecimalText(ParseDecimal(value) - ParseDecimal(kTwoElectronRestEnergy));
-        value.copy(figure.value, sizeof figure.value - 1);
-        figure.value[value.size()] = '\0';
+        SetText(figure.value, value);
     }
     if (!figure.Present())
         return std::nullopt;
     if (kind == EnergyKind::AlphaSeparation) {
         const std::string value = Negated(figure.Value());
-        value.copy(figure.value, sizeof figure.value - 1);
-        figure.value[value.size()] = '\0';
+        SetText(figure.value, value);
     }
     return figure;
 }
@@ -208,10 +216,8 @@ StateEnergy EnergyOfState(std::size_t stateRow, EnergyKind kind) {
         const std::string value = DecimalText(shifted);
         const std::string uncertainty =
             Quadrature(parent.massExcess.Uncertainty(), state.excitation.Uncertainty());
-        value.copy(parent.massExcess.value, sizeof parent.massExcess.value - 1);
-        parent.massExcess.value[value.size()] = '\0';
-        uncertainty.copy(parent.massExcess.uncertainty, sizeof parent.massExcess.uncertainty - 1);
-        parent.massExcess.uncertainty[uncertainty.size()] = '\0';
+        SetText(parent.massExcess.value, value);
+        SetText(parent.massExcess.uncertainty, uncertainty);
         parent.massExcess.estimated |= state.excitation.estimated;
     }
     energy.working.push_back(parent);

@@ -95,6 +95,8 @@ std::string SuperscriptNumber(int number) {
 
 // value(uncertainty)×10ⁿ, or value×10ⁿ to `digits` significant digits.
 std::string Scientific(long double value, long double uncertainty, int digits) {
+    if (!(value > 0))
+        return FixedText(value, 0);
     const int exponent = static_cast<int>(std::floor(std::log10(value)));
     const long double scale = std::pow(10.0L, exponent);
     const std::string mantissa =
