@@ -44,7 +44,9 @@ template <std::size_t Size>
 void CopyField(char (&to)[Size], std::string_view text, const FixedColumn& column) {
     if (text.size() >= Size)
         FailColumn(column, text, "is longer than the table holds");
-    std::memcpy(to, text.data(), text.size());
+    // An empty view may hold no pointer at all.
+    if (!text.empty())
+        std::memcpy(to, text.data(), text.size());
     to[text.size()] = '\0';
 }
 
