@@ -4,6 +4,7 @@
 #include "widget_boxes.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -136,6 +137,7 @@ private:
     void ConnectNameBox();
     void FollowNameBoxChoice();
     void ShowNuclideNotice();
+    QStringList BoxTexts() const;
 
     void Run(void (TFrmMain::*handler)());
     LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
@@ -164,6 +166,8 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
+    QStringList chosenResults_; // every box as the choice left it
+    double chosenDeltaE_ = 0;
     int followedNuclide_ = -1; // the choice the further windows were last told
     NuclideDataWindow* dataWindow_ = nullptr;
 };
