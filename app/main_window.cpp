@@ -44,7 +44,6 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_u
     SetTabOrder();
     SetWindowSize();
     ConnectNameBox();
-    FollowNameBoxChoice();
 
     FChinese = true;
     calculator_.ResetAtom();

@@ -71,7 +71,8 @@ public:
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
-    void EditNameNuclideChosen(int nuclide, const QString& name);
+    // `state`: the chosen isomer's row in NuclideStates(); -1 the ground state.
+    void EditNameNuclideChosen(int nuclide, const QString& name, int state = -1);
 
     // The help file beside the running executable.
     static QString HelpFilePath();
@@ -117,9 +118,10 @@ public:
     NuclideDataWindow* DataWindow() const { return dataWindow_; }
 
 signals:
-    // A nuclide (a row of Nuclides()) chosen in the name box, and the
+    // A nuclide (a row of Nuclides()) chosen in the name box with its state
+    // (a row of NuclideStates(): the ground state or an isomer), and the
     // interface language: the further windows follow both.
-    void NuclideChosen(int nuclide);
+    void NuclideChosen(int nuclide, int state);
     void LanguageChosen(bool chinese);
 
 protected:
@@ -135,7 +137,6 @@ private:
     void SetTabOrder();
     void SetWindowSize();
     void ConnectNameBox();
-    void FollowNameBoxChoice();
     void ShowNuclideNotice();
     QStringList BoxTexts() const;
 
@@ -168,7 +169,7 @@ private:
     QString chosenName_;
     QStringList chosenResults_; // every box as the choice left it
     double chosenDeltaE_ = 0;
-    int followedNuclide_ = -1; // the choice the further windows were last told
+    int chosenState_ = -1; // its state in NuclideStates()
     NuclideDataWindow* dataWindow_ = nullptr;
 };
 

@@ -73,6 +73,22 @@ TEST_F(NuclideDataWindowTest, ShowsTheChosenNuclideAndFollowsEachNewChoice) {
     EXPECT_EQ(Figure("DataHeading"), QStringLiteral("钋-210 Po-210"));
 }
 
+TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
+    PressF2();
+    const std::size_t technetium = *FindNuclideRow(43, 99);
+    window->EditNameNuclideChosen(static_cast<int>(technetium), QStringLiteral("锝-99m Tc-99m"),
+                                  static_cast<int>(GroundStateRow(technetium) + 1));
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("锝-99m Tc-99m"));
+    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.00660(20) h = 2.162376(72)×10⁴ s"));
+    EXPECT_EQ(Figure("DataSpinParity"), QStringLiteral("1/2-*"));
+    EXPECT_EQ(Figure("DataDecays"), QStringLiteral("IT ≈100%; β⁻ 0.0037(6)%"));
+    EXPECT_EQ(Figure("DataExcitation"), QStringLiteral("142.6836(11) keV"));
+    // 98.906249681 u + 142.6836 keV / 931494.10242 keV/u = 98.9064028581 u.
+    EXPECT_TRUE(Figure("DataMass").startsWith(QStringLiteral("98.90640286")))
+        << Figure("DataMass").toStdString();
+    EXPECT_EQ(Figure("DataMassKg"), QStringLiteral("1.642379254e-25 kg"));
+}
+
 TEST_F(NuclideDataWindowTest, FollowsTheLanguageSwitch) {
     Choose(92, 238, "铀-238 U-238");
     PressF2();
