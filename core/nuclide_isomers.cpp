@@ -14,8 +14,6 @@ namespace {
 // NUBASE's letters for the first, second … isomer of a nuclide.
 constexpr std::string_view kIsomerLetters = "mnpqrx";
 
-constexpr long double kAtomicMassUnitKeV = 931494.10242L;
-
 } // namespace
 
 std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_view tag) {

@@ -9,6 +9,9 @@
 
 namespace nuklidor {
 
+// The atomic mass unit in keV, as the evaluation takes it.
+inline constexpr long double kAtomicMassUnitKeV = 931494.10242L;
+
 // The isomer a typed tag names ("m", "m2", "n") of a row of Nuclides(), as
 // a row of NuclideStates(): "m" or "m1" is the first isomer, "m2" or "n" the
 // second, "m3" or "p" the third, and so on in NUBASE's letters.

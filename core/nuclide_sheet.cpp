@@ -7,6 +7,7 @@
 #include "nuclide_data.h"
 #include "nuclide_elements.h"
 #include "nuclide_energies.h"
+#include "nuclide_isomers.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 #include "physics.h"
@@ -18,9 +19,6 @@
 namespace nuklidor {
 
 namespace {
-
-// The atomic mass unit in keV, as the evaluation takes it.
-constexpr long double kAtomicMassUnitKeV = 931494.10242L;
 
 struct Words {
     const char* chinese;
@@ -257,7 +255,7 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
     std::string massText, excessText;
     Decimal excess = ParseDecimal(groundExcess.Value());
     long double excessUncertainty = DecimalValue(ParseDecimal(groundExcess.Uncertainty()));
-    Extended massU = NuclideMassInU(nuclide);
+    const Extended massU = StateMassInU(stateRow);
     if (state.IsGround()) {
         const Decimal microU = ParseDecimal(nuclide.Uncertainty());
         massText =
@@ -271,7 +269,6 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
             DecimalValue(ParseDecimal(state.excitation.Uncertainty()));
         excess = excess + excitation;
         excessUncertainty = std::hypot(excessUncertainty, excitationUncertainty);
-        massU += DecimalValue(excitation) / kAtomicMassUnitKeV;
         const long double massUncertainty =
             std::hypot(DecimalValue(ParseDecimal(nuclide.Uncertainty())) * 1e-6L,
                        excitationUncertainty / kAtomicMassUnitKeV);
