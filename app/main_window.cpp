@@ -213,6 +213,7 @@ void TFrmMain::FormShow() {
         ApplyEnglishTexts();
     calculator_.ShowAllBoxes();
     ShowNuclideNotice();
+    emit LanguageChosen(FChinese);
 }
 
 void TFrmMain::ApplyChineseTexts() {

@@ -22,6 +22,7 @@ namespace nuklidor {
 
 class LabelledBox;
 class NuclideCompleter;
+class NuclideDataWindow;
 class PrintArea;
 class PrintJob;
 class ResultAnnouncer;
@@ -67,10 +68,12 @@ public:
     void MnuContentClick();
     void MnuWebClick();
     void MnuAboutClick();
+    void MnuNuclideDataClick();
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
-    void EditNameNuclideChosen(int nuclide, const QString& name);
+    // `state`: the chosen isomer's row in NuclideStates(); -1 the ground state.
+    void EditNameNuclideChosen(int nuclide, const QString& name, int state = -1);
 
     // The help file beside the running executable.
     static QString HelpFilePath();
@@ -94,10 +97,12 @@ public:
     PrintArea* Memo = nullptr;
     QMenu* MnuFile = nullptr;
     QMenu* MnuSetup = nullptr;
+    QMenu* MnuNuclide = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuExit = nullptr;
     QAction* MnuChinese = nullptr;
     QAction* MnuEnglish = nullptr;
+    QAction* MnuNuclideData = nullptr;
     QAction* MnuContent = nullptr;
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
@@ -111,6 +116,16 @@ public:
 
     // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
+
+    // The nuclide data window; none until it is first opened.
+    NuclideDataWindow* DataWindow() const { return dataWindow_; }
+
+signals:
+    // A nuclide (a row of Nuclides()) chosen in the name box with its state
+    // (a row of NuclideStates(): the ground state or an isomer), and the
+    // interface language: the further windows follow both.
+    void NuclideChosen(int nuclide, int state);
+    void LanguageChosen(bool chinese);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -159,6 +174,8 @@ private:
     QString chosenName_;
     QStringList chosenResults_; // every box as the choice left it
     double chosenDeltaE_ = 0;
+    int chosenState_ = -1; // its state in NuclideStates()
+    NuclideDataWindow* dataWindow_ = nullptr;
 };
 
 } // namespace nuklidor

@@ -123,6 +123,12 @@ void TFrmMain::CreateMenus() {
     MnuEnglish->setCheckable(true);
     MnuSetup->setStyle(new CheckMarkStyle(MnuSetup));
 
+    MnuNuclide = bar->addMenu(Text("核素&Nuclide"));
+    MnuNuclide->setObjectName(QStringLiteral("MnuNuclide"));
+    MnuNuclideData = CreateMenuEntry(MnuNuclide, "MnuNuclideData", Text("核素数据&Data…"),
+                                     &TFrmMain::MnuNuclideDataClick);
+    MnuNuclideData->setShortcut(QKeySequence(Qt::Key_F2));
+
     MnuHelp = bar->addMenu(Text("帮助&Help"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuContent = CreateMenuEntry(MnuHelp, "MnuContent", Text("帮助主题&Content"),

@@ -5,6 +5,9 @@
 #include "labelled_box.h"
 #include "main_window.h"
 #include "nuclide_completer.h"
+#include "nuclide_data.h"
+#include "nuclide_energies.h"
+#include "nuclide_isomers.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 #include "product_notice.h"
@@ -41,8 +44,8 @@ void TFrmMain::EditNameTextEdited(const QString& text) {
     if (nuclideCompleter_ == nullptr) {
         nuclideCompleter_ = new NuclideCompleter(Box(BoxId::Name));
         connect(nuclideCompleter_, &NuclideCompleter::Chosen, this,
-                [this](int nuclide, const QString& chosen) {
-                    RunGuarded(this, [&] { EditNameNuclideChosen(nuclide, chosen); });
+                [this](int nuclide, const QString& chosen, int state) {
+                    RunGuarded(this, [&] { EditNameNuclideChosen(nuclide, chosen, state); });
                 });
     }
     nuclideCompleter_->Refill(text, FChinese);
@@ -50,15 +53,19 @@ void TFrmMain::EditNameTextEdited(const QString& text) {
 
 // Loads the nuclide and runs the Einstein total at once, so no result box
 // keeps the previous atom's figures.
-void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
+void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name, int state) {
+    const auto row = static_cast<std::size_t>(nuclide);
     chosenNuclide_ = nuclide;
+    chosenState_ = state >= 0 ? state : static_cast<int>(GroundStateRow(row));
     chosenName_ = name;
     chosenResults_.clear();
-    calculator_.LoadNuclide(Nuclides()[static_cast<std::size_t>(nuclide)], name.toStdString());
+    calculator_.LoadNuclide(Nuclides()[row], StateMassInU(static_cast<std::size_t>(chosenState_)),
+                            name.toStdString());
     BtnCalcEClick();
     chosenResults_ = BoxTexts();
     chosenDeltaE_ = Record().DeltaE;
     ShowNuclideNotice();
+    emit NuclideChosen(chosenNuclide_, chosenState_);
 }
 
 // The figures stay while the name box holds the chosen nuclide's name; the
@@ -71,7 +78,9 @@ void TFrmMain::ShowNuclideNotice() {
         StatusPanel2->setToolTip({});
         return;
     }
-    const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts();
+    // An isomer's DeltaE is not the ground state's binding energy.
+    const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts() &&
+                      NuclideStates()[static_cast<std::size_t>(chosenState_)].IsGround();
     const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(chosenNuclide_)];
     const QString figures = QString::fromUtf8(
         NuclideFiguresText(entry, FChinese, ours ? std::optional(chosenDeltaE_) : std::nullopt));

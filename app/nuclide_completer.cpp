@@ -1,6 +1,7 @@
 #include "nuclide_completer.h"
 
 #include "nuclide_elements.h"
+#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
@@ -25,6 +26,13 @@ void NuclideListModel::SetRows(std::vector<std::uint16_t> rows,
     chineseDrawable_ = chineseDrawable;
     chinese_ = chinese;
     isomer_ = std::move(isomer);
+    // An isomer the evaluation lists is offered itself; one it does not
+    // leaves the ground state with the note.
+    states_.assign(rows_.size(), -1);
+    if (!isomer_.empty())
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (const auto state = IsomerStateRow(rows_[i], isomer_))
+                states_[i] = static_cast<int>(*state);
     endResetModel();
 }
 
@@ -38,6 +46,23 @@ QVariant NuclideListModel::data(const QModelIndex& index, int role) const {
     const std::uint16_t row = rows_[static_cast<std::size_t>(index.row())];
     const NuclideEntry& entry = Nuclides()[row];
     const bool chinese = chineseDrawable_ == nullptr || (*chineseDrawable_)[entry.z];
+    const int state = states_[static_cast<std::size_t>(index.row())];
+    if (state >= 0) {
+        const auto stateRow = static_cast<std::size_t>(state);
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromUtf8(StateEntryText(stateRow, chinese, chinese_) +
+                                     ExcitationNote(stateRow));
+        case Qt::EditRole:
+            return QString::fromUtf8(StateEntryText(stateRow, chinese, chinese_));
+        case NuclideRole:
+            return int{row};
+        case StateRole:
+            return state;
+        default:
+            return {};
+        }
+    }
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_)) +
@@ -48,6 +73,8 @@ QVariant NuclideListModel::data(const QModelIndex& index, int role) const {
         return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_));
     case NuclideRole:
         return int{row};
+    case StateRole:
+        return -1;
     default:
         return {};
     }
@@ -69,7 +96,8 @@ NuclideCompleter::NuclideCompleter(QLineEdit* box)
             [this](const QModelIndex& index) {
                 if (index.isValid())
                     emit Chosen(index.data(NuclideListModel::NuclideRole).toInt(),
-                                index.data(Qt::EditRole).toString());
+                                index.data(Qt::EditRole).toString(),
+                                index.data(NuclideListModel::StateRole).toInt());
             });
     // Seen before the completer's own filter, which would only close the
     // list on Enter when no row is highlighted.
@@ -91,7 +119,8 @@ bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
 void NuclideCompleter::Choose(std::uint16_t row) {
     const NuclideEntry& entry = Nuclides()[row];
     emit Chosen(int{row},
-                QString::fromUtf8(NuclideEntryText(entry, chineseDrawable_[entry.z], chinese_)));
+                QString::fromUtf8(NuclideEntryText(entry, chineseDrawable_[entry.z], chinese_)),
+                -1);
 }
 
 void NuclideCompleter::Refill(const QString& typed, bool chinese) {

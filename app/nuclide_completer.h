@@ -33,9 +33,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     static constexpr int NuclideRole = Qt::UserRole;
+    static constexpr int StateRole = Qt::UserRole + 1; // -1: the ground state
 
 private:
     std::vector<std::uint16_t> rows_;
+    // Each row's state in NuclideStates() when an isomer is asked for and the
+    // nuclide has it; -1 for a ground state.
+    std::vector<int> states_;
     const std::array<bool, kElementCount>* chineseDrawable_ = nullptr;
     bool chinese_ = true;
     std::string isomer_;
@@ -57,7 +61,9 @@ public:
     void Refill(const QString& typed, bool chinese);
 
 signals:
-    void Chosen(int nuclide, const QString& name);
+    // A nuclide chosen, with its isomer's row in NuclideStates() (-1: the
+    // ground state).
+    void Chosen(int nuclide, const QString& name, int state);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,7 +80,11 @@ void AtomCalculator::LoadSample() {
 // The atom's mass is read from the table's exact decimal text in extended
 // precision and rounded once, when stored, as the hydrogen mass is formed.
 void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, std::string name) {
-    const double totalMass = RoundToDouble(Extended{AtomMassUnit} * NuclideMassInU(nuclide));
+    LoadNuclide(nuclide, NuclideMassInU(nuclide), std::move(name));
+}
+
+void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, Extended massInU, std::string name) {
+    const double totalMass = RoundToDouble(Extended{AtomMassUnit} * massInU);
     record_.Name = std::move(name);
     record_.PNum = nuclide.z;
     record_.PerP = ProtonMass;

@@ -41,6 +41,9 @@ public:
     // Loads a nuclide of the mass table as the sample loads hydrogen: the
     // neutral atom with the program's own particle masses, named `name`.
     void LoadNuclide(const NuclideEntry& nuclide, std::string name);
+    // The same for a state of the nuclide whose atomic mass (u) is given,
+    // as an isomer's; the mass is rounded once, in kg.
+    void LoadNuclide(const NuclideEntry& nuclide, Extended massInU, std::string name);
 
     // The sixteen-line report of the record as it now stands.
     std::string ResultText() const;

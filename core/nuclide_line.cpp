@@ -1,5 +1,7 @@
 #include "nuclide_line.h"
 
+#include "fixed_columns.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -36,16 +38,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The column's text without the blanks around it; a field may be cut short
-// where the line's trailing blanks were dropped.
 std::string_view Field(std::string_view line, const Column& column) {
-    if (line.size() <= column.start)
-        return {};
-    std::string_view field = line.substr(column.start, column.width);
-    const auto first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+    return ColumnText(line, FixedColumn{column.start, column.width, column.name});
 }
 
 int Integer(std::string_view line, const Column& column) {

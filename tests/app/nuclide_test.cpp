@@ -123,16 +123,29 @@ TEST_F(NuclideWindowTest, EnterOnATextNamingNoSingleNuclideLeavesTheRecord) {
     }
 }
 
-TEST_F(NuclideWindowTest, AnIsomerListsItsGroundStateWithANote) {
+// An isomer NUBASE2020 lists is offered with its excitation energy, and
+// choosing it loads its mass: the ground state's 98.906249681 u plus
+// 142.6836 keV / 931494.10242 keV/u, times 1.66053886E-27 kg, rounded once.
+TEST_F(NuclideWindowTest, AnIsomerIsOfferedWithItsExcitationEnergy) {
     TypeName(QStringLiteral("Tc-99m"));
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("锝-99 Tc-99 — 基态；未收录同核异能态（m）")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("锝-99m Tc-99m — 142.6836(11) keV")});
     window->MnuEnglish->trigger();
     TypeName(QStringLiteral("99mTc"));
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral(
-                          "Tc-99 锝-99 — ground state; isomeric states (m) are not included")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("Tc-99m 锝-99m — 142.6836(11) keV")});
     ClickRow(0);
-    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("Tc-99 锝-99"));
+    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("Tc-99m 锝-99m"));
     EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("43"));
+    EXPECT_EQ(Shown(BoxId::NNum), QStringLiteral("56"));
+    EXPECT_EQ(Shown(BoxId::TotalMass), QStringLiteral("1.64237925448752E-25"));
+}
+
+// One the evaluation does not list leaves the ground state with the note.
+TEST_F(NuclideWindowTest, AnIsomerNotListedGivesItsGroundStateWithANote) {
+    TypeName(QStringLiteral("Fe-56m"));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("铁-56 Fe-56 — 基态；未收录同核异能态（m）")});
+    ClickRow(0);
+    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("铁-56 Fe-56"));
+    EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("26"));
 }
 
 TEST_F(NuclideWindowTest, HighlightingARowDoesNotWriteIntoTheBox) {

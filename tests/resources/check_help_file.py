@@ -24,6 +24,7 @@ PAGES = (
     "printing",
     "errors",
     "nuclides",
+    "nuclide_data",
 )
 EXPECTED_FILES = (
     ["/index.html", "/style.css", "/Nuklidor.hhc", "/Nuklidor.hhk"]
@@ -103,11 +104,16 @@ PHRASES = {
     "en/nuclides.html": ["3,558", "铁-56 Fe-56", "Fe-56, fe56, 56Fe", "iron, iron-56", "estimated",
                          "9.28821340907835E-26", "B/A", "55.934935537(287) u", "DeltaE", "492.26 MeV",
                          "Chinese Physics C 45, 030002 (2021)", "Chinese Physics C 45, 030003 (2021)"],
+    "zh/nuclide_data.html": ["F2", "5407.531(71) keV", "510.99895 keV", "rct1.mas20", "平方和",
+                             "Chinese Physics C 45, 030001 (2021)"],
+    "en/nuclide_data.html": ["F2", "5407.531(71) keV", "510.99895 keV", "rct1.mas20", "quadrature",
+                             "Chinese Physics C 45, 030001 (2021)"],
     "index.html": ["中文帮助", "English Help", "结合能", "binding energy"],
 }
 TOC_NAMES = ["中文帮助", "English Help", "概述", "结合能的计算", "错误信息", "Overview",
-             "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide"]
-INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素"]
+             "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide",
+             "核素数据", "Nuclide data"]
+INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素", "NUBASE2020"]
 
 failures = []
 

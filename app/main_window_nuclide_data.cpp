@@ -1,0 +1,29 @@
+// The nuclide data window, opened from the Nuclide menu, following the name
+// box's choice (ground state or isomer) and the interface language.
+#include "labelled_box.h"
+#include "main_window.h"
+#include "nuclide_data_window.h"
+#include "nuclide_energies.h"
+#include "print_area.h"
+
+namespace nuklidor {
+
+void TFrmMain::MnuNuclideDataClick() {
+    if (dataWindow_ == nullptr) {
+        dataWindow_ = new NuclideDataWindow(this);
+        connect(this, &TFrmMain::NuclideChosen, dataWindow_,
+                [this](int, int state) { dataWindow_->ShowState(state); });
+        connect(this, &TFrmMain::LanguageChosen, dataWindow_, &NuclideDataWindow::SetChinese);
+        connect(dataWindow_, &NuclideDataWindow::AddToPrintArea, this,
+                [this](const QString& block) { Memo->AddLine(block.toStdString()); });
+    }
+    dataWindow_->SetChinese(FChinese);
+    dataWindow_->ShowState(chosenNuclide_ >= 0 ? static_cast<int>(GroundStateRow(
+                                                     static_cast<std::size_t>(chosenNuclide_)))
+                                               : -1);
+    dataWindow_->show();
+    dataWindow_->raise();
+    dataWindow_->activateWindow();
+}
+
+} // namespace nuklidor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "extended_real.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuklidor {
+
+// The atomic mass unit in keV, as the evaluation takes it.
+inline constexpr long double kAtomicMassUnitKeV = 931494.10242L;
+
+// The isomer a typed tag names ("m", "m2", "n") of a row of Nuclides(), as
+// a row of NuclideStates(): "m" or "m1" is the first isomer, "m2" or "n" the
+// second, "m3" or "p" the third, and so on in NUBASE's letters.
+std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_view tag);
+
+// A state's name as the name box lists it: the ground state's
+// ("锝-99 Tc-99", or "Tc-99 锝-99" with the symbol first) with the isomer's
+// letter after each mass number: "锝-99m Tc-99m".
+std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chineseFirst);
+
+// After an isomer's row: its excitation energy, " — 142.6836(11) keV".
+std::string ExcitationNote(std::size_t stateRow);
+
+// A state's atomic mass in u: the ground state's plus the excitation energy
+// (1 u = 931494.10242 keV), formed in extended precision.
+Extended StateMassInU(std::size_t stateRow);
+
+} // namespace nuklidor

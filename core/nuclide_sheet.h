@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace nuklidor {
+
+// One figure of the nuclide data window: the name its label and value go
+// by (for tests and assistive tools), the label, the value, and the working
+// where it has one.
+struct SheetRow {
+    std::string name; // "DataQAlpha"
+    std::string label;
+    std::string value;
+    std::string working;
+};
+
+struct SheetSection {
+    std::string name; // "DataDecayEnergies"
+    std::string title;
+    std::vector<SheetRow> rows;
+};
+
+// Everything the window shows of a state of NuclideStates(), in one
+// interface language.
+struct NuclideSheet {
+    bool chinese = true;
+    std::string heading; // "铀-238 U-238"
+    std::vector<SheetSection> sections;
+    std::string citation; // the evaluations the figures come from
+};
+
+NuclideSheet BuildNuclideSheet(std::size_t stateRow, bool chinese);
+
+// The sheet as a block of lines for the print area: a heading, a line a
+// figure ("label: value"), the evaluations cited on the last line.
+std::string NuclideSheetBlock(const NuclideSheet& sheet);
+
+// "锝-99m Tc-99m" (Chinese name and symbol, each with A and the isomer's
+// letter), as the name box lists states.
+std::string NuclideStateName(std::size_t stateRow);
+
+// The half-life in the file's unit with its uncertainty, and in seconds:
+// "138.376(2) d = 1.1955686(17)×10⁷ s"; "stable", "particle-unbound".
+std::string HalfLifeText(std::size_t stateRow, bool chinese);
+
+// The decay modes with their intensities: "α 100%; SF 5.44(7)e-5%".
+std::string DecayModesText(std::size_t stateRow);
+
+// What the window says while no nuclide is chosen.
+std::string NoNuclideText(bool chinese);
+
+} // namespace nuklidor

@@ -1,0 +1,150 @@
+// The nuclide data window in the real program: opened with F2, following the
+// name box's choice and the language, copied, added to the print area, and
+// worked from the keyboard alone.
+#include "nuclide_data_window.h"
+#include "nuclide_energies.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+
+namespace nuklidor::testing {
+namespace {
+
+class NuclideDataWindowTest : public WindowTest {
+protected:
+    void Choose(int z, int a, const char* name) {
+        window->EditNameNuclideChosen(static_cast<int>(*FindNuclideRow(z, a)),
+                                      QString::fromUtf8(name));
+    }
+    void PressF2() {
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_F2);
+        ASSERT_NE(window->DataWindow(), nullptr) << "F2 opened no window";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->DataWindow()));
+    }
+    QString Figure(const char* name) const {
+        const auto* label = window->DataWindow()->findChild<QLabel*>(QString::fromLatin1(name));
+        return label != nullptr ? label->text()
+                                : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    }
+    QLabel* FigureLabel(const char* name) const {
+        return window->DataWindow()->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(NuclideDataWindowTest, TheMenuNamesF2) {
+    ASSERT_NE(window->MnuNuclideData, nullptr);
+    EXPECT_EQ(window->MnuNuclideData->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(window->MnuNuclide->objectName(), QStringLiteral("MnuNuclide"));
+    EXPECT_EQ(window->MnuNuclideData->objectName(), QStringLiteral("MnuNuclideData"));
+}
+
+TEST_F(NuclideDataWindowTest, WithNothingChosenItSaysHowToChoose) {
+    PressF2();
+    EXPECT_TRUE(Figure("DataNoNuclide").contains(QStringLiteral("U-238")));
+    EXPECT_FALSE(window->DataWindow()->BtnAddToPrintArea->isEnabled());
+}
+
+TEST_F(NuclideDataWindowTest, ShowsTheChosenNuclideAndFollowsEachNewChoice) {
+    Choose(92, 238, "铀-238 U-238");
+    PressF2();
+    const struct {
+        const char* name;
+        const char* expected;
+    } rows[] = {
+        {"DataQAlpha", "4269.9(21) keV"},
+        {"DataHalfLife", "4.4630(30) Gy = 1.40839(95)×10¹⁷ s"},
+        {"DataDecays", "α 100%; SF 5.44(7)e-5%; 2β⁻ 2.2(3)e-10%"},
+        {"DataAbundance", "99.2742(10) %"},
+        {"DataNumbers", "92, 146, 238"},
+        {"DataSn", "6153.7(13) keV"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Figure(row.name), QString::fromUtf8(row.expected)) << row.name;
+    EXPECT_TRUE(FigureLabel("DataQAlpha")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Q(α) = Δ(²³⁸U) − Δ(²³⁴Th) − Δ(⁴He)")));
+
+    Choose(84, 210, "钋-210 Po-210");
+    EXPECT_EQ(Figure("DataQAlpha"), QStringLiteral("5407.531(71) keV"));
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("钋-210 Po-210"));
+}
+
+TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
+    PressF2();
+    const std::size_t technetium = *FindNuclideRow(43, 99);
+    window->EditNameNuclideChosen(static_cast<int>(technetium), QStringLiteral("锝-99m Tc-99m"),
+                                  static_cast<int>(GroundStateRow(technetium) + 1));
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("锝-99m Tc-99m"));
+    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.00660(20) h = 2.162376(72)×10⁴ s"));
+    EXPECT_EQ(Figure("DataSpinParity"), QStringLiteral("1/2-*"));
+    EXPECT_EQ(Figure("DataDecays"), QStringLiteral("IT ≈100%; β⁻ 0.0037(6)%"));
+    EXPECT_EQ(Figure("DataExcitation"), QStringLiteral("142.6836(11) keV"));
+    // 98.906249681 u + 142.6836 keV / 931494.10242 keV/u = 98.9064028581 u.
+    EXPECT_TRUE(Figure("DataMass").startsWith(QStringLiteral("98.90640286")))
+        << Figure("DataMass").toStdString();
+    EXPECT_EQ(Figure("DataMassKg"), QStringLiteral("1.642379254e-25 kg"));
+}
+
+TEST_F(NuclideDataWindowTest, FollowsTheLanguageSwitch) {
+    Choose(92, 238, "铀-238 U-238");
+    PressF2();
+    EXPECT_EQ(Figure("DataHalfLifeLabel"), QStringLiteral("半衰期"));
+    window->MnuEnglishClick();
+    EXPECT_EQ(Figure("DataHalfLifeLabel"), QStringLiteral("Half-life"));
+    EXPECT_EQ(window->DataWindow()->BtnAddToPrintArea->text(),
+              QStringLiteral("Add to &print area"));
+    window->MnuChineseClick();
+    EXPECT_EQ(Figure("DataHalfLifeLabel"), QStringLiteral("半衰期"));
+}
+
+TEST_F(NuclideDataWindowTest, CopiesTheFiguresAndAddsThemToThePrintArea) {
+    Choose(92, 238, "铀-238 U-238");
+    PressF2();
+    Click(window->DataWindow()->BtnCopy);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("核素数据：铀-238 U-238\n")))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\nQ(α)：4269.9(21) keV\n")))
+        << copied.toStdString();
+
+    window->Memo->setPlainText(QStringLiteral("earlier line"));
+    Click(window->DataWindow()->BtnAddToPrintArea);
+    const QStringList lines = MemoText().split(u'\n');
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("earlier line"));
+    EXPECT_EQ(lines[1], QStringLiteral("核素数据：铀-238 U-238"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.4630(30) Gy = 1.40839(95)×10¹⁷ s")));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("评价数据：AME2020")))
+        << lines.last().toStdString();
+}
+
+TEST_F(NuclideDataWindowTest, WorksFromTheKeyboardAloneAndEscapeCloses) {
+    Choose(84, 210, "钋-210 Po-210");
+    PressF2();
+    NuclideDataWindow* data = window->DataWindow();
+    data->activateWindow();
+    QApplication::setActiveWindow(data);
+    QStringList reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : data,
+                        Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget())
+            reached << focus->objectName();
+    }
+    for (const char* name : {"DataQAlpha", "DataHalfLife", "DataMass", "BtnAddToPrintArea"})
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name)))
+            << name << " not reached: " << reached.join(u' ').toStdString();
+    EXPECT_EQ(FigureLabel("DataQAlpha")->accessibleName(),
+              QStringLiteral("Q(α): 5407.531(71) keV"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(data->isVisible());
+    PressF2(); // the same window again
+    EXPECT_EQ(window->DataWindow(), data);
+}
+
+} // namespace
+} // namespace nuklidor::testing

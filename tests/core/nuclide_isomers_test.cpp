@@ -1,0 +1,54 @@
+// Isomers named as people type them, their names in the list and their
+// masses.
+#include "nuclide_data.h"
+#include "nuclide_energies.h"
+#include "nuclide_isomers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace nuklidor {
+namespace {
+
+TEST(NuclideIsomers, TheTagNamesTheStateInNubasesLetters) {
+    const struct {
+        const char* name;
+        int z, a;
+        const char* tag;
+        char label; // '\0': none
+    } rows[] = {
+        {"Tc-99m", 43, 99, "m", 'm'},           {"Am-242m", 95, 242, "m", 'm'},
+        {"Am-242m1", 95, 242, "m1", 'm'},       {"Hf-178m2", 72, 178, "m2", 'n'},
+        {"Hf-178n", 72, 178, "n", 'n'},         {"Ta-180m", 73, 180, "m", 'm'},
+        {"Hf-178m3", 72, 178, "m3", 'p'},       {"Fe-56m: none", 26, 56, "m", '\0'},
+        {"U-238m2: none", 92, 238, "m2", '\0'}, {"empty tag", 43, 99, "", '\0'},
+    };
+    for (const auto& row : rows) {
+        const std::size_t nuclide = *FindNuclideRow(row.z, row.a);
+        const auto state = IsomerStateRow(nuclide, row.tag);
+        if (row.label == '\0') {
+            EXPECT_FALSE(state) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(state) << row.name;
+        EXPECT_EQ(NuclideStates()[*state].label, row.label) << row.name;
+        EXPECT_EQ(NuclideStates()[*state].ground, nuclide) << row.name;
+    }
+}
+
+TEST(NuclideIsomers, NamesAndMassOfAnIsomer) {
+    const std::size_t technetium = *FindNuclideRow(43, 99);
+    const std::size_t isomer = *IsomerStateRow(technetium, "m");
+    EXPECT_EQ(StateEntryText(isomer, true, true), "锝-99m Tc-99m");
+    EXPECT_EQ(StateEntryText(isomer, true, false), "Tc-99m 锝-99m");
+    EXPECT_EQ(StateEntryText(isomer, false, true), "Tc-99m");
+    EXPECT_EQ(ExcitationNote(isomer), " — 142.6836(11) keV");
+    // 98.906249681 u + 142.6836 / 931494.10242 u, worked out to 20 digits.
+    EXPECT_NEAR(static_cast<double>(StateMassInU(isomer)), 98.906402858137278, 1e-14);
+    EXPECT_EQ(StateMassInU(GroundStateRow(technetium)), 98.906249681L);
+}
+
+} // namespace
+} // namespace nuklidor
