@@ -8,6 +8,7 @@
 #include "handler_guard.h"
 #include "interface_texts.h"
 #include "labelled_box.h"
+#include "nuclide_chart_window.h"
 #include "print_area.h"
 #include "print_job.h"
 #include "screen_placement.h"
@@ -216,6 +217,8 @@ void TFrmMain::ApplyTexts(bool chinese) {
     };
     for (const auto& [key, button] : buttons)
         button->setText(QString::fromUtf8(ButtonCaption(key, chinese)));
+    if (chartWindow_ != nullptr)
+        chartWindow_->SetChinese(chinese);
 }
 
 // Centred on the first showing; FormShow on every showing by the program

@@ -20,6 +20,7 @@ class QCompleter;
 namespace nuklidor {
 
 class LabelledBox;
+class NuclideChartWindow;
 class NuclideCompleter;
 class PrintArea;
 class PrintJob;
@@ -65,6 +66,7 @@ public:
     void MnuContentClick();
     void MnuWebClick();
     void MnuAboutClick();
+    void MnuNuclideChartClick();
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
@@ -92,6 +94,7 @@ public:
     PrintArea* Memo = nullptr;
     QMenu* MnuFile = nullptr;
     QMenu* MnuSetup = nullptr;
+    QMenu* MnuNuclide = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuExit = nullptr;
     QAction* MnuChinese = nullptr;
@@ -99,11 +102,15 @@ public:
     QAction* MnuContent = nullptr;
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
+    QAction* MnuNuclideChart = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
 
     // The name box's completer; none until the first keystroke in the box.
     QCompleter* NameCompleter() const;
+
+    // The chart of nuclides; none until it is first opened.
+    NuclideChartWindow* ChartWindow() const { return chartWindow_; }
 
     // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
@@ -122,6 +129,7 @@ private:
     void SetWindowSize();
     void ConnectNameBox();
     void ShowNuclideNotice();
+    void ChooseFromChart(int nuclide);
 
     void Run(void (TFrmMain::*handler)());
     LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
@@ -150,6 +158,7 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
+    NuclideChartWindow* chartWindow_ = nullptr;
 };
 
 } // namespace nuklidor

@@ -96,6 +96,12 @@ void TFrmMain::CreateMenus() {
     MnuEnglish->setCheckable(true);
     MnuSetup->setStyle(new CheckMarkStyle(MnuSetup));
 
+    MnuNuclide = bar->addMenu(Text("核素&Nuclide"));
+    MnuNuclide->setObjectName(QStringLiteral("MnuNuclide"));
+    MnuNuclideChart = CreateMenuEntry(MnuNuclide, "MnuNuclideChart", Text("核素图&Chart…"),
+                                      &TFrmMain::MnuNuclideChartClick);
+    MnuNuclideChart->setShortcut(Qt::Key_F3);
+
     MnuHelp = bar->addMenu(Text("帮助&Help"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuContent = CreateMenuEntry(MnuHelp, "MnuContent", Text("帮助主题&Content"),

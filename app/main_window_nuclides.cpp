@@ -3,6 +3,7 @@
 #include "handler_guard.h"
 #include "labelled_box.h"
 #include "main_window.h"
+#include "nuclide_chart_window.h"
 #include "nuclide_completer.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
@@ -40,6 +41,8 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
     chosenName_ = name;
     calculator_.LoadNuclide(Nuclides()[static_cast<std::size_t>(nuclide)], name.toStdString());
     ShowNuclideNotice();
+    if (chartWindow_ != nullptr)
+        chartWindow_->SetChosen(nuclide);
 }
 
 // The figures stay while the name box holds the chosen nuclide's name; the

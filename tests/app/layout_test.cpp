@@ -120,6 +120,8 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
         QStringLiteral("设置&Setup"),
         QStringLiteral("  中文界面Chinese"),
         QStringLiteral("  英文界面English"),
+        QStringLiteral("核素&Nuclide"),
+        QStringLiteral("  核素图&Chart…"),
         QStringLiteral("帮助&Help"),
         QStringLiteral("  帮助主题&Content"),
         QStringLiteral("  访问本软件网站&Web"),

@@ -1,0 +1,468 @@
+#include "nuclide_chart_view.h"
+
+#include "nuclide_chart_accessible.h"
+#include "nuclide_chart_text.h"
+#include "nuclide_elements.h"
+#include "nuclide_lookup.h"
+#include "utf8_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <array>
+#include <cmath>
+
+namespace nuklidor {
+
+namespace {
+
+constexpr std::array<int, 7> kMagicNumbers{2, 8, 20, 28, 50, 82, 126};
+constexpr double kZoomStep = 1.25;
+// Typing that pauses longer than this starts a new name.
+constexpr qint64 kTypeAheadPauseMs = 1200;
+// Cell sizes from which a cell names its nuclide, and then also its B/A.
+constexpr double kNameFromSize = 26.0;
+constexpr double kBindingFromSize = 46.0;
+
+QRect ToQRect(const PixelRect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// Text on a fill: black on light colours, white on dark ones.
+QColor TextOn(const QColor& fill) {
+    const double luma = 0.2126 * fill.red() + 0.7152 * fill.green() + 0.0722 * fill.blue();
+    return luma > 128 ? Qt::black : Qt::white;
+}
+
+// Areas that are not cells are filled as paths, so a drawn picture's
+// rectangles are exactly its nuclides.
+void FillArea(QPainter& painter, const QRectF& area, const QBrush& brush) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(area));
+    painter.fillPath(path, brush);
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50 rows or columns whose labels,
+// `spacing` pixels apart each, leave `room` pixels for each label.
+int LabelStep(double spacing, double room) {
+    for (const int step : {1, 2, 5, 10, 20, 50})
+        if (spacing * step >= room)
+            return step;
+    return 100;
+}
+
+} // namespace
+
+NuclideChartView::NuclideChartView(const ChartGrid& grid, QWidget* parent)
+    : QWidget(parent), grid_(&grid), geometry_(grid, 640, 480) {
+    setObjectName(QStringLiteral("NuclideChartView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setMinimumSize(320, 240);
+    SetColouring(colouring_);
+    InstallNuclideChartAccessibility();
+}
+
+NuclideChartView::~NuclideChartView() = default;
+
+void NuclideChartView::SetColouring(ChartColouring colouring) {
+    colouring_ = colouring;
+    colours_.clear();
+    colours_.reserve(grid_->Count());
+    for (const NuclideEntry& entry : grid_->Nuclides())
+        colours_.push_back(ToColor(CellColour(entry, colouring)));
+    update();
+}
+
+void NuclideChartView::SetChinese(bool chinese) {
+    chinese_ = chinese;
+    update();
+}
+
+void NuclideChartView::SetChosen(int nuclide) {
+    if (nuclide < 0 || static_cast<std::size_t>(nuclide) >= grid_->Count()) {
+        chosen_ = -1;
+        update();
+        return;
+    }
+    chosen_ = nuclide;
+    MoveCursorTo(grid_->CellOf(nuclide));
+}
+
+int NuclideChartView::CursorNuclide() const {
+    return grid_->NuclideAt(cursor_).value_or(-1);
+}
+
+void NuclideChartView::FitChart() {
+    geometry_.Fit();
+    update();
+}
+
+void NuclideChartView::ZoomAtCentre(double factor) {
+    geometry_.ZoomAbout(factor, (ChartGeometry::kAxisLeft + width()) / 2.0,
+                        (height() - ChartGeometry::kAxisBottom) / 2.0);
+    update();
+}
+
+void NuclideChartView::MoveCursorTo(ChartCell cell) {
+    if (!grid_->NuclideAt(cell))
+        return;
+    cursor_ = cell;
+    geometry_.KeepInView(cell);
+    update();
+    emit CursorMoved(CursorNuclide());
+    NotifyChartCursorMoved(this);
+}
+
+// The name box's own matching: the first nuclide it would list.
+bool NuclideChartView::TypeAhead(const QString& text) {
+    if (!typedAt_.isValid() || typedAt_.elapsed() > kTypeAheadPauseMs)
+        typed_.clear();
+    typedAt_.start();
+    typed_ += text;
+    const std::vector<std::uint16_t> found = FindNuclides(typed_.toStdString());
+    if (!found.empty())
+        MoveCursorTo(grid_->CellOf(found.front()));
+    return true;
+}
+
+bool NuclideChartView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowTooltip(help->pos(), help->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            geometry_.ZoomAbout(1.0 + gesture->value(), gesture->position().x(),
+                                gesture->position().y());
+            update();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void NuclideChartView::ShowTooltip(QPoint at, QPoint global) {
+    const std::optional<int> nuclide = geometry_.NuclideAtPixel(at.x(), at.y());
+    if (!nuclide) {
+        QToolTip::hideText();
+        return;
+    }
+    const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(*nuclide)];
+    QToolTip::showText(global, FromUtf8Exactly(ChartCellDescription(entry)), this,
+                       ToQRect(geometry_.CellRect(grid_->CellOf(*nuclide))));
+}
+
+void NuclideChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Draw(painter);
+}
+
+void NuclideChartView::resizeEvent(QResizeEvent*) {
+    const bool fitted = geometry_.CellSize() <= geometry_.FitCellSize();
+    geometry_.Resize(width(), height());
+    if (fitted)
+        geometry_.Fit();
+}
+
+void NuclideChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    pressed_ = true;
+    dragging_ = false;
+    pressedAt_ = draggedTo_ = event->position().toPoint();
+}
+
+void NuclideChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_)
+        return QWidget::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    if (!dragging_ &&
+        (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    geometry_.Pan(at.x() - draggedTo_.x(), at.y() - draggedTo_.y());
+    draggedTo_ = at;
+    update();
+}
+
+void NuclideChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return QWidget::mouseReleaseEvent(event);
+    pressed_ = false;
+    if (dragging_)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (const std::optional<int> nuclide = geometry_.NuclideAtPixel(at.x(), at.y())) {
+        MoveCursorTo(grid_->CellOf(*nuclide));
+        emit NuclideChosen(*nuclide);
+    }
+}
+
+// Ctrl and the wheel zoom about the mouse; the wheel alone pans.
+void NuclideChartView::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        geometry_.ZoomAbout(std::pow(kZoomStep, angle.y() / 120.0), event->position().x(),
+                            event->position().y());
+    } else {
+        const QPoint pixels = event->pixelDelta();
+        const QPoint step = pixels.isNull() ? angle / 2 : pixels;
+        geometry_.Pan(step.x(), step.y());
+    }
+    update();
+    event->accept();
+}
+
+void NuclideChartView::keyPressEvent(QKeyEvent* event) {
+    const bool typing = typedAt_.isValid() && typedAt_.elapsed() <= kTypeAheadPauseMs;
+    const auto move = [this](ChartMove m) { MoveCursorTo(grid_->Move(cursor_, m)); };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return move(ChartMove::Left);
+    case Qt::Key_Right:
+        return move(ChartMove::Right);
+    case Qt::Key_Up:
+        return move(ChartMove::Up);
+    case Qt::Key_Down:
+        return move(ChartMove::Down);
+    case Qt::Key_PageUp:
+        return move(ChartMove::TenUp);
+    case Qt::Key_PageDown:
+        return move(ChartMove::TenDown);
+    case Qt::Key_Home:
+        return move(ChartMove::RowStart);
+    case Qt::Key_End:
+        return move(ChartMove::RowEnd);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (CursorNuclide() >= 0)
+            emit NuclideChosen(CursorNuclide());
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomAtCentre(kZoomStep);
+    case Qt::Key_Minus:
+        // Within a typed name a hyphen belongs to the name.
+        if (!typing)
+            return ZoomAtCentre(1 / kZoomStep);
+        break;
+    case Qt::Key_0:
+        if (!typing)
+            return FitChart();
+        break;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        TypeAhead(text);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NuclideChartView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    NotifyChartCursorMoved(this);
+}
+
+void NuclideChartView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void NuclideChartView::Draw(QPainter& painter) const {
+    FillArea(painter, QRectF(0, 0, width(), height()), Qt::white);
+    DrawCells(painter);
+    DrawMagicLines(painter);
+    DrawLabels(painter);
+    DrawMarks(painter);
+    DrawAxes(painter);
+    DrawLegend(painter);
+}
+
+// Only the rows and columns in view are visited, so the work follows the
+// number of cells shown. Larger cells keep a pixel of white between them.
+void NuclideChartView::DrawCells(QPainter& painter) const {
+    const ChartCell first = geometry_.FirstVisible();
+    const ChartCell last = geometry_.LastVisible();
+    const int gap = geometry_.CellSize() >= 8 ? 1 : 0;
+    for (int z = first.z; z <= last.z; ++z)
+        for (int n = first.n; n <= last.n; ++n)
+            if (const std::optional<int> nuclide = grid_->NuclideAt({z, n})) {
+                const QRect r = ToQRect(geometry_.CellRect({z, n}));
+                painter.fillRect(r.adjusted(0, 0, -gap, -gap),
+                                 colours_[static_cast<std::size_t>(*nuclide)]);
+            }
+}
+
+// Two lines bracket each magic row and column, over the nuclides it holds.
+void NuclideChartView::DrawMagicLines(QPainter& painter) const {
+    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    for (const int magic : kMagicNumbers) {
+        int lowZ = -1, highZ = -1, lowN = -1, highN = -1;
+        for (int z = 0; z <= grid_->MaxZ(); ++z)
+            if (magic <= grid_->MaxN() && grid_->NuclideAt({z, magic})) {
+                lowZ = lowZ < 0 ? z : lowZ;
+                highZ = z;
+            }
+        for (int n = 0; n <= grid_->MaxN(); ++n)
+            if (magic <= grid_->MaxZ() && grid_->NuclideAt({magic, n})) {
+                lowN = lowN < 0 ? n : lowN;
+                highN = n;
+            }
+        if (lowZ >= 0) {
+            const PixelRect low = geometry_.CellRect({lowZ, magic});
+            const PixelRect high = geometry_.CellRect({highZ, magic});
+            for (const int x : {low.left, low.right})
+                painter.drawLine(x, high.top, x, low.bottom);
+        }
+        if (lowN >= 0) {
+            const PixelRect low = geometry_.CellRect({magic, lowN});
+            const PixelRect high = geometry_.CellRect({magic, highN});
+            for (const int y : {low.top, low.bottom})
+                painter.drawLine(low.left, y, high.right, y);
+        }
+    }
+}
+
+// Symbol and A from a size on, then also B/A in MeV.
+void NuclideChartView::DrawLabels(QPainter& painter) const {
+    const double size = geometry_.CellSize();
+    if (size < kNameFromSize)
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(size * 0.24));
+    painter.setFont(font);
+    const bool withBinding = size >= kBindingFromSize;
+    const ChartCell first = geometry_.FirstVisible();
+    const ChartCell last = geometry_.LastVisible();
+    for (int z = first.z; z <= last.z; ++z)
+        for (int n = first.n; n <= last.n; ++n) {
+            const std::optional<int> nuclide = grid_->NuclideAt({z, n});
+            if (!nuclide)
+                continue;
+            const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(*nuclide)];
+            QString text = QString::number(entry.a) +
+                           QString::fromUtf8(kElements[entry.z].symbol.data(),
+                                             static_cast<qsizetype>(kElements[entry.z].symbol.size()));
+            if (withBinding)
+                text += u'\n' + QString::number(BindingPerNucleonKeV(entry) / 1000.0, 'f', 3) +
+                        (entry.estimated ? QStringLiteral("#") : QString());
+            painter.setPen(TextOn(colours_[static_cast<std::size_t>(*nuclide)]));
+            painter.drawText(ToQRect(geometry_.CellRect({z, n})), Qt::AlignCenter, text);
+        }
+}
+
+// The chosen nuclide in a thick black frame, the cursor in a dashed one.
+void NuclideChartView::DrawMarks(QPainter& painter) const {
+    const int frame = geometry_.CellSize() >= 8 ? 2 : 1;
+    if (chosen_ >= 0) {
+        const QRect r = ToQRect(geometry_.CellRect(grid_->CellOf(chosen_)));
+        painter.setPen(QPen(Qt::black, frame * 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(QPolygon(r.adjusted(-frame, -frame, frame, frame)));
+    }
+    if (hasFocus() || chosen_ < 0) {
+        const QRect r = ToQRect(geometry_.CellRect(cursor_));
+        painter.setPen(QPen(QColor(200, 0, 120), frame, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(QPolygon(r.adjusted(-frame, -frame, frame, frame)));
+    }
+}
+
+// Element symbols along Z at the left, N along the bottom, over white bands
+// that hide cells panned beneath them.
+void NuclideChartView::DrawAxes(QPainter& painter) const {
+    const int plotBottom = height() - ChartGeometry::kAxisBottom;
+    FillArea(painter, QRectF(0, 0, ChartGeometry::kAxisLeft, height()), Qt::white);
+    FillArea(painter, QRectF(0, plotBottom, width(), ChartGeometry::kAxisBottom), Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double size = geometry_.CellSize();
+    const ChartCell first = geometry_.FirstVisible();
+    const ChartCell last = geometry_.LastVisible();
+
+    const int zStep = LabelStep(size, 13);
+    for (int z = first.z; z <= last.z; ++z) {
+        if (z % zStep != 0)
+            continue;
+        const PixelRect row = geometry_.CellRect({z, 0});
+        const auto& symbol = kElements[static_cast<std::size_t>(z)].symbol;
+        const QString text = QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+        painter.drawText(QRect(0, (row.top + row.bottom) / 2 - 8, ChartGeometry::kAxisLeft - 4, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    const int nStep = LabelStep(size, 26);
+    for (int n = first.n; n <= last.n; ++n) {
+        if (n % nStep != 0)
+            continue;
+        const PixelRect column = geometry_.CellRect({0, n});
+        painter.drawText(QRect((column.left + column.right) / 2 - 20, plotBottom + 2, 40, 16),
+                         Qt::AlignCenter, QString::number(n));
+    }
+    painter.drawText(QRect(0, plotBottom + 2, ChartGeometry::kAxisLeft - 4, 16),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("N"));
+}
+
+// In the chart's empty lower right: the scale with its ticks, or the two
+// colours of measured and estimated masses, with a text for each.
+void NuclideChartView::DrawLegend(QPainter& painter) const {
+    const QRectF box(width() - 236, height() - ChartGeometry::kAxisBottom - 70, 224, 60);
+    FillArea(painter, box, QColor(255, 255, 255, 230));
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF title(box.left() + 8, box.top() + 2, box.width() - 16, 16);
+    const QRectF bar(box.left() + 12, box.top() + 20, box.width() - 24, 14);
+    if (colouring_ == ChartColouring::BindingPerNucleon) {
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                         chinese_ ? QStringLiteral("每核子结合能 B/A (MeV)")
+                                  : QStringLiteral("Binding energy per nucleon B/A (MeV)"));
+        QLinearGradient gradient(bar.topLeft(), bar.topRight());
+        for (int i = 0; i <= 20; ++i)
+            gradient.setColorAt(i / 20.0, ToColor(Viridis(i / 20.0)));
+        FillArea(painter, bar, gradient);
+        const double low = kBindingScaleLowKeV / 1000, high = kBindingScaleHighKeV / 1000;
+        for (const double mev : {6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 8.8}) {
+            const double x = bar.left() + (mev - low) / (high - low) * bar.width();
+            painter.drawLine(QPointF(x, bar.bottom()), QPointF(x, bar.bottom() + 3));
+            const QString label =
+                (mev == 6.0 ? QStringLiteral("≤") : QString()) + QString::number(mev, 'f', 1);
+            painter.drawText(QRectF(x - 16, bar.bottom() + 3, 32, 14), Qt::AlignCenter, label);
+        }
+        return;
+    }
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                     chinese_ ? QStringLiteral("原子质量") : QStringLiteral("Atomic mass"));
+    const struct {
+        Rgb colour;
+        QString chinese, english;
+    } swatches[] = {
+        {kMeasuredColour, QStringLiteral("实测"), QStringLiteral("measured")},
+        {kEstimatedColour, QStringLiteral("估计 #"), QStringLiteral("estimated #")},
+    };
+    double x = bar.left();
+    for (const auto& swatch : swatches) {
+        FillArea(painter, QRectF(x, bar.top(), 14, 14), ToColor(swatch.colour));
+        painter.drawText(QRectF(x + 18, bar.top() - 1, 84, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         chinese_ ? swatch.chinese : swatch.english);
+        x += 104;
+    }
+}
+
+} // namespace nuklidor
