@@ -49,6 +49,7 @@ void BindingCurveView::SetChosen(int nuclide) {
 
 void BindingCurveView::SetChinese(bool chinese) {
     chinese_ = chinese;
+    unchanging_ = QImage();
     update();
 }
 
@@ -79,11 +80,27 @@ void BindingCurveView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BindingCurveView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (unchanging_.size() != size() * ratio) {
+        unchanging_ = QImage(size() * ratio, QImage::Format_RGB32);
+        unchanging_.setDevicePixelRatio(ratio);
+        QPainter image(&unchanging_);
+        DrawUnchanging(image);
+    }
     QPainter painter(this);
-    Draw(painter);
+    painter.drawImage(0, 0, unchanging_);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawChosen(painter, Axes());
 }
 
 void BindingCurveView::Draw(QPainter& painter) const {
+    DrawUnchanging(painter);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawChosen(painter, Axes());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void BindingCurveView::DrawUnchanging(QPainter& painter) const {
     const BindingCurveAxes axes = Axes();
     FillArea(painter, QRectF(0, 0, width(), height()), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -170,8 +187,15 @@ void BindingCurveView::DrawLabels(QPainter& painter, const BindingCurveAxes& axe
                 painter.drawText(QPointF(axes.PointX(entry) + 5, axes.PointY(entry) - 5), text);
             }
     }
+}
+
+// A black ring and the name in both languages.
+void BindingCurveView::DrawChosen(QPainter& painter, const BindingCurveAxes& axes) const {
     if (chosen_ < 0)
         return;
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
     const NuclideEntry& chosen = nuclides_[static_cast<std::size_t>(chosen_)];
     const QPointF at(axes.PointX(chosen), axes.PointY(chosen));
     painter.setPen(QPen(Qt::black, 2));

@@ -3,6 +3,7 @@
 #include "binding_curve_axes.h"
 #include "nuclide_table.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <span>
@@ -23,6 +24,8 @@ public:
     void SetChosen(int nuclide);
     int Chosen() const { return chosen_; }
     void SetChinese(bool chinese);
+    // Draws the curve over the widget's own area; painting, export and
+    // print all come here.
     void Draw(QPainter& painter) const;
 
 signals:
@@ -38,10 +41,15 @@ private:
     void DrawAxes(QPainter& painter, const BindingCurveAxes& axes) const;
     void DrawPoints(QPainter& painter, const BindingCurveAxes& axes) const;
     void DrawLabels(QPainter& painter, const BindingCurveAxes& axes) const;
+    void DrawChosen(QPainter& painter, const BindingCurveAxes& axes) const;
+    void DrawUnchanging(QPainter& painter) const;
 
     std::span<const NuclideEntry> nuclides_;
     int chosen_ = -1;
     bool chinese_ = true;
+    // Everything but the chosen nuclide's mark, drawn once for a size and
+    // language: thousands of smoothed points are the cost of a repaint.
+    QImage unchanging_;
 };
 
 } // namespace nuklidor

@@ -337,15 +337,39 @@ void NuclideChartView::DrawMagicLines(QPainter& painter) const {
     }
 }
 
-// Symbol and A from a size on, then also B/A in MeV.
+const NuclideChartView::CellLabel& NuclideChartView::Label(int nuclide, int pixelSize) const {
+    constexpr std::size_t kSizesKept = 6;
+    auto kept = labels_.find(pixelSize);
+    if (kept == labels_.end()) {
+        if (labels_.size() >= kSizesKept)
+            labels_.clear();
+        kept = labels_.emplace(pixelSize, std::vector<CellLabel>(grid_->Count())).first;
+    }
+    CellLabel& label = kept->second[static_cast<std::size_t>(nuclide)];
+    if (label.name.text().isEmpty()) {
+        const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(nuclide)];
+        const std::string_view symbol = kElements[entry.z].symbol;
+        label.name.setText(QString::number(entry.a) +
+                           QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
+        label.binding.setText(QString::number(BindingPerNucleonKeV(entry) / 1000.0, 'f', 3) +
+                              (entry.estimated ? QStringLiteral("#") : QString()));
+        for (QStaticText* text : {&label.name, &label.binding})
+            text->setTextFormat(Qt::PlainText);
+    }
+    return label;
+}
+
+// Symbol and A from a size on, then also B/A in MeV, centred in the cell.
 void NuclideChartView::DrawLabels(QPainter& painter) const {
     const double size = geometry_.CellSize();
     if (size < kNameFromSize)
         return;
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(size * 0.24));
-    painter.setFont(font);
     const bool withBinding = size >= kBindingFromSize;
+    // Whole pixel sizes, so the kept labels serve every zoom of one size.
+    const int pixelSize = static_cast<int>(size * 0.24);
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
     const ChartCell first = geometry_.FirstVisible();
     const ChartCell last = geometry_.LastVisible();
     for (int z = first.z; z <= last.z; ++z)
@@ -353,15 +377,18 @@ void NuclideChartView::DrawLabels(QPainter& painter) const {
             const std::optional<int> nuclide = grid_->NuclideAt({z, n});
             if (!nuclide)
                 continue;
-            const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(*nuclide)];
-            QString text = QString::number(entry.a) +
-                           QString::fromUtf8(kElements[entry.z].symbol.data(),
-                                             static_cast<qsizetype>(kElements[entry.z].symbol.size()));
-            if (withBinding)
-                text += u'\n' + QString::number(BindingPerNucleonKeV(entry) / 1000.0, 'f', 3) +
-                        (entry.estimated ? QStringLiteral("#") : QString());
+            const CellLabel& label = Label(*nuclide, pixelSize);
+            const PixelRect r = geometry_.CellRect({z, n});
+            const QSizeF name = label.name.size();
+            const QSizeF binding = withBinding ? label.binding.size() : QSizeF();
+            const double top = (r.top + r.bottom - name.height() - binding.height()) / 2;
             painter.setPen(TextOn(colours_[static_cast<std::size_t>(*nuclide)]));
-            painter.drawText(ToQRect(geometry_.CellRect({z, n})), Qt::AlignCenter, text);
+            painter.drawStaticText(QPointF((r.left + r.right - name.width()) / 2, top),
+                                   label.name);
+            if (withBinding)
+                painter.drawStaticText(
+                    QPointF((r.left + r.right - binding.width()) / 2, top + name.height()),
+                    label.binding);
         }
 }
 

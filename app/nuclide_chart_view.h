@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
+#include <map>
 #include <vector>
 
 namespace nuklidor {
@@ -74,8 +76,19 @@ private:
     void DrawAxes(QPainter& painter) const;
     void DrawLegend(QPainter& painter) const;
 
+    // A cell's label: the symbol with A, and B/A below it at high zoom.
+    struct CellLabel {
+        QStaticText name;
+        QStaticText binding;
+    };
+    const CellLabel& Label(int nuclide, int pixelSize) const;
+
     const ChartGrid* grid_;
     ChartGeometry geometry_;
+    // Cell labels laid out once for each font size they were drawn at, a
+    // few sizes kept: laying out text is most of a repaint's cost at high
+    // zoom, and zooming goes back and forth.
+    mutable std::map<int, std::vector<CellLabel>> labels_;
     ChartColouring colouring_ = ChartColouring::BindingPerNucleon;
     std::vector<QColor> colours_; // by position in the table
     bool chinese_ = true;
