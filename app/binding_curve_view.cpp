@@ -20,8 +20,9 @@ namespace {
 constexpr double kPickRadius = 6.0;
 constexpr double kDotRadius = 1.8;
 
-// Labelled always: the light nuclei the curve is known by, and its peak.
-constexpr std::array<const char*, 6> kLandmarks{"H-2", "He-4", "C-12", "O-16", "Fe-56", "Ni-62"};
+// Labelled always: the light nuclei the curve is known by, and iron-56 for
+// its peak (nickel-62, a hair higher, sits beside it).
+constexpr std::array<const char*, 5> kLandmarks{"H-2", "He-4", "C-12", "O-16", "Fe-56"};
 
 QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -182,8 +183,8 @@ void BindingCurveView::DrawLabels(QPainter& painter, const BindingCurveAxes& axe
         for (const char* landmark : kLandmarks)
             if (name == landmark) {
                 QString text = QString::fromStdString(name);
-                if (name == "Ni-62")
-                    text = chinese_ ? QStringLiteral("铁峰 iron peak") : QStringLiteral("iron peak");
+                if (name == "Fe-56")
+                    text += chinese_ ? QStringLiteral(" 铁峰") : QStringLiteral(" iron peak");
                 painter.drawText(QPointF(axes.PointX(entry) + 5, axes.PointY(entry) - 5), text);
             }
     }

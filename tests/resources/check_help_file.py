@@ -24,6 +24,7 @@ PAGES = (
     "printing",
     "errors",
     "nuclides",
+    "chart",
 )
 EXPECTED_FILES = (
     ["/index.html", "/style.css", "/Nuklidor.hhc", "/Nuklidor.hhk"]
@@ -103,11 +104,18 @@ PHRASES = {
     "en/nuclides.html": ["3,558", "铁-56 Fe-56", "Fe-56, fe56, 56Fe", "iron, iron-56", "estimated",
                          "9.28821340907835E-26", "B/A", "55.934935537(287) u", "DeltaE", "492.26 MeV",
                          "Chinese Physics C 45, 030002 (2021)", "Chinese Physics C 45, 030003 (2021)"],
+    "zh/chart.html": ["核素图Chart", "F3", "3,558", "viridis", "红绿色盲", "幻数", "8.790 MeV",
+                      "Page Up", "导出SVG", "Chin. Phys. C 45, 030002 (2021)"],
+    "en/chart.html": ["核素图Chart", "F3", "3,558", "viridis", "red-green colour blindness",
+                      "magic numbers", "8.790 MeV", "Page Up", "Export SVG",
+                      "Chin. Phys. C 45, 030002 (2021)"],
     "index.html": ["中文帮助", "English Help", "结合能", "binding energy"],
 }
 TOC_NAMES = ["中文帮助", "English Help", "概述", "结合能的计算", "错误信息", "Overview",
-             "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide"]
-INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素"]
+             "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide",
+             "核素图", "The chart of nuclides"]
+INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素",
+               "chart of nuclides", "magic numbers"]
 
 failures = []
 
