@@ -62,6 +62,8 @@ NuclideChartWindow::NuclideChartWindow(PrintJob& printJob, QWidget* parent)
     CreateControls();
     ApplyTexts();
     resize(1000, 720);
+    // The keyboard starts on the chart, ready for the arrow keys.
+    chart_->setFocus();
 }
 
 NuclideChartWindow::~NuclideChartWindow() = default;

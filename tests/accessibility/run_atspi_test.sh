@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the AT-SPI test against the program on a display, buses and a window
 # manager of its own, and leaves nothing running however it ends.
-#   run_atspi_test.sh <program>
+#   run_atspi_test.sh <program> [test script, atspi_test.py by default]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+script=${2:-atspi_test.py}
 
 # A private runtime directory, made before the session bus starts; it also
 # serves as home, so no setting of the user's is read or written.
@@ -43,5 +44,5 @@ fi
 # Debian's own interpreter: the one its GObject bindings are built for.
 status=0
 timeout --kill-after=10 240 \
-    dbus-run-session -- /usr/bin/python3 "$here/atspi_test.py" "$program" || status=$?
+    dbus-run-session -- /usr/bin/python3 "$here/$script" "$program" || status=$?
 exit "$status"
