@@ -130,10 +130,9 @@ void BindingCurveView::DrawAxes(QPainter& painter, const BindingCurveAxes& axes)
         painter.drawText(QRectF(axes.PlotLeft() - 30, y - 7, 24, 14),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(mev));
     }
-    painter.drawText(QRectF(axes.PlotLeft(), axes.PlotBottom() + 20, axes.PlotRight() -
-                                                                          axes.PlotLeft(), 16),
-                     Qt::AlignCenter,
-                     chinese_ ? QStringLiteral("质量数 A") : QStringLiteral("Mass number A"));
+    painter.drawText(
+        QRectF(axes.PlotLeft(), axes.PlotBottom() + 20, axes.PlotRight() - axes.PlotLeft(), 16),
+        Qt::AlignCenter, chinese_ ? QStringLiteral("质量数 A") : QStringLiteral("Mass number A"));
     painter.save();
     painter.translate(14, (axes.PlotTop() + axes.PlotBottom()) / 2.0);
     painter.rotate(-90);

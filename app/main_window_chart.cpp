@@ -13,9 +13,8 @@ namespace nuklidor {
 void TFrmMain::MnuNuclideChartClick() {
     if (chartWindow_ == nullptr) {
         chartWindow_ = new NuclideChartWindow(*printJob_, this);
-        connect(chartWindow_, &NuclideChartWindow::NuclideChosen, this, [this](int nuclide) {
-            RunGuarded(this, [&] { ChooseFromChart(nuclide); });
-        });
+        connect(chartWindow_, &NuclideChartWindow::NuclideChosen, this,
+                [this](int nuclide) { RunGuarded(this, [&] { ChooseFromChart(nuclide); }); });
         chartWindow_->SetChinese(FChinese);
         if (chosenNuclide_ >= 0)
             chartWindow_->SetChosen(chosenNuclide_);

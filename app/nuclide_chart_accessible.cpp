@@ -29,9 +29,7 @@ public:
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view_ ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
@@ -43,7 +41,8 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (!view_ || kind != QAccessible::Name || view_->CursorNuclide() < 0)
             return {};
-        const auto& entry = view_->Grid().Nuclides()[static_cast<std::size_t>(view_->CursorNuclide())];
+        const auto& entry =
+            view_->Grid().Nuclides()[static_cast<std::size_t>(view_->CursorNuclide())];
         return FromUtf8Exactly(ChartCellAccessibleName(entry));
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -71,9 +70,7 @@ public:
     ~NuclideChartAccessible() override { QAccessible::deleteAccessibleInterface(cellId_); }
 
     int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? Cell() : nullptr;
-    }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Cell() : nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child == Cell() ? 0 : -1;
     }

@@ -186,8 +186,7 @@ void NuclideChartView::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_)
         return QWidget::mouseMoveEvent(event);
     const QPoint at = event->position().toPoint();
-    if (!dragging_ &&
-        (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
     dragging_ = true;
     geometry_.Pan(at.x() - draggedTo_.x(), at.y() - draggedTo_.y());
@@ -383,8 +382,7 @@ void NuclideChartView::DrawLabels(QPainter& painter) const {
             const QSizeF binding = withBinding ? label.binding.size() : QSizeF();
             const double top = (r.top + r.bottom - name.height() - binding.height()) / 2;
             painter.setPen(TextOn(colours_[static_cast<std::size_t>(*nuclide)]));
-            painter.drawStaticText(QPointF((r.left + r.right - name.width()) / 2, top),
-                                   label.name);
+            painter.drawStaticText(QPointF((r.left + r.right - name.width()) / 2, top), label.name);
             if (withBinding)
                 painter.drawStaticText(
                     QPointF((r.left + r.right - binding.width()) / 2, top + name.height()),
@@ -429,7 +427,8 @@ void NuclideChartView::DrawAxes(QPainter& painter) const {
             continue;
         const PixelRect row = geometry_.CellRect({z, 0});
         const auto& symbol = kElements[static_cast<std::size_t>(z)].symbol;
-        const QString text = QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+        const QString text =
+            QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
         painter.drawText(QRect(0, (row.top + row.bottom) / 2 - 8, ChartGeometry::kAxisLeft - 4, 16),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }

@@ -51,9 +51,8 @@ constexpr struct {
 } // namespace
 
 QString ChartCitation() {
-    return QStringLiteral(
-        "AME2020: W. J. Huang et al., Chin. Phys. C 45, 030002 (2021); "
-        "M. Wang et al., Chin. Phys. C 45, 030003 (2021)");
+    return QStringLiteral("AME2020: W. J. Huang et al., Chin. Phys. C 45, 030002 (2021); "
+                          "M. Wang et al., Chin. Phys. C 45, 030003 (2021)");
 }
 
 NuclideChartWindow::NuclideChartWindow(PrintJob& printJob, QWidget* parent)
@@ -108,8 +107,10 @@ void NuclideChartWindow::CreateControls() {
         if (index >= 0)
             chart_->SetColouring(kColourings[index].colouring);
     });
-    connect(png_, &QPushButton::clicked, this, [this] { Run(&NuclideChartWindow::AskAndExportPng); });
-    connect(svg_, &QPushButton::clicked, this, [this] { Run(&NuclideChartWindow::AskAndExportSvg); });
+    connect(png_, &QPushButton::clicked, this,
+            [this] { Run(&NuclideChartWindow::AskAndExportPng); });
+    connect(svg_, &QPushButton::clicked, this,
+            [this] { Run(&NuclideChartWindow::AskAndExportSvg); });
     connect(print_, &QPushButton::clicked, this, [this] { Run(&NuclideChartWindow::Print); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { setWindowTitle(Title()); });
     connect(chart_, &NuclideChartView::NuclideChosen, this, &NuclideChartWindow::NuclideChosen);
@@ -220,8 +221,8 @@ void NuclideChartWindow::Print() {
             font.setPointSizeF(8);
             painter.setFont(font);
             const QSize view = ShownView()->size();
-            const double scale = std::min(inner.width() / view.width(),
-                                          (inner.height() - 3 * line) / view.height());
+            const double scale =
+                std::min(inner.width() / view.width(), (inner.height() - 3 * line) / view.height());
             const QSize picture(static_cast<int>(view.width() * scale),
                                 static_cast<int>(view.height() * scale));
             painter.save();

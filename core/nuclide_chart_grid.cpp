@@ -41,8 +41,7 @@ ChartCell ChartGrid::CellOf(int nuclide) const {
 ChartCell ChartGrid::NearestInRow(int z, int n) const {
     std::optional<ChartCell> best;
     for (int candidate = rowFirstN_[z]; candidate >= 0 && candidate <= rowLastN_[z]; ++candidate)
-        if (NuclideAt({z, candidate}) &&
-            (!best || std::abs(candidate - n) < std::abs(best->n - n)))
+        if (NuclideAt({z, candidate}) && (!best || std::abs(candidate - n) < std::abs(best->n - n)))
             best = ChartCell{z, candidate};
     return best.value_or(ChartCell{z, n});
 }

@@ -9,52 +9,16 @@ announced (focus and name-change events), and Enter chooses it.
 import os
 import subprocess
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_session import DesktopSession, StartError, wait_until  # noqa: E402
-from atspi_test import (APPLICATION, WINDOW, Atspi, children, has_state,  # noqa: E402
+import atspi_test  # noqa: E402
+from atspi_test import (APPLICATION, WINDOW, Atspi, check, children, has_state,  # noqa: E402
                         name_of, role_and_name, text_of, walk)
+from desktop_session import StartError, wait_until  # noqa: E402
 
 CHART_WINDOW = "核素图 - 核素图"
 CHART = "核素图"
 NAME_BOX = "原子名称Name"
-
-failures = []
-passed = []
-
-
-def check(condition, what):
-    passed.append(what)
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-    return condition
-
-
-def main(program):
-    session = DesktopSession(program)
-    try:
-        session.start()
-        run_checks(session)
-    except StartError as error:
-        failures.append(f"set-up: {error}")
-        print("FAIL:", failures[-1])
-    except Exception as error:  # an AT-SPI call that failed or timed out
-        failures.append(f"stopped: {error!r}")
-        print("FAIL:", failures[-1])
-        traceback.print_exc()
-    finally:
-        session.stop()
-        log = session.program_log()
-        if failures and log:
-            print("--- program output ---\n" + log[-4000:])
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print(f"all {len(passed)} AT-SPI checks of the chart passed")
-    return 0
-
 
 def frame_named(app, title):
     for child in children(app):
@@ -155,4 +119,7 @@ def run_checks(session):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    # The main test's harness (the private desktop started and stopped,
+    # the checks counted and reported) runs these checks instead of its own.
+    atspi_test.run_checks = run_checks
+    sys.exit(atspi_test.main(sys.argv[1]))

@@ -34,15 +34,16 @@ int IndexOf(const std::string& name) {
 }
 
 std::string NameOf(int nuclide) {
-    return nuclide < 0 ? "" : NuclideEntryText(Nuclides()[static_cast<std::size_t>(nuclide)], false);
+    return nuclide < 0 ? ""
+                       : NuclideEntryText(Nuclides()[static_cast<std::size_t>(nuclide)], false);
 }
 
 // Every field of the record, the reals as their bits.
 std::vector<std::uint64_t> Bits(const TAtomData& r) {
     std::vector<std::uint64_t> bits;
     for (const double value :
-         {r.PNum, r.PerP, r.NNum, r.PerN, r.TotalMass, r.ElecPerMass, r.ElecCount, r.PMass,
-          r.NMass, r.EMass, r.ProtonE, r.NE, r.EE, r.TotalE, r.EdE, r.DeltaE, r.EJ, r.EeV})
+         {r.PNum, r.PerP, r.NNum, r.PerN, r.TotalMass, r.ElecPerMass, r.ElecCount, r.PMass, r.NMass,
+          r.EMass, r.ProtonE, r.NE, r.EE, r.TotalE, r.EdE, r.DeltaE, r.EJ, r.EeV})
         bits.push_back(std::bit_cast<std::uint64_t>(value));
     return bits;
 }
@@ -259,10 +260,11 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     const QPoint at = CentreOf(IndexOf("Fe-56"));
     QHelpEvent help(QEvent::ToolTip, at, View()->mapToGlobal(at));
     QApplication::sendEvent(View(), &help);
-    EXPECT_EQ(QToolTip::text(),
-              QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 每核子结合能B/A "
-                             "8790.3563 keV, 结合能B 492.2599528 MeV, 原子质量mass "
-                             "55.934935537(287) u\n实测质量measured mass"));
+    EXPECT_EQ(
+        QToolTip::text(),
+        QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 每核子结合能B/A "
+                       "8790.3563 keV, 结合能B 492.2599528 MeV, 原子质量mass "
+                       "55.934935537(287) u\n实测质量measured mass"));
 
     View()->setFocus();
     View()->SetChosen(IndexOf("Og-295"));

@@ -25,13 +25,12 @@ constexpr PointCase kPoints[] = {
     {"H-2", 56 + 2 * 2, 466 - 1.1122831 * 50, "H-2"},
     {"He-4", 56 + 4 * 2, 466 - 7.0739156 * 50, "He-4"},
     {"U-238", 56 + 238 * 2, 466 - 7.5701262 * 50, "U-238"},
-    {"H-1", 56 + 1 * 2, 466, "n-1"}, // both bind nothing
+    {"H-1", 56 + 1 * 2, 466, "n-1"},   // both bind nothing
     {"Li-3", 56 + 3 * 2, 466, "Li-3"}, // below zero: drawn on the axis
 };
 
 std::string NameOf(std::optional<int> nuclide) {
-    return nuclide ? NuclideEntryText(Nuclides()[static_cast<std::size_t>(*nuclide)], false)
-                   : "";
+    return nuclide ? NuclideEntryText(Nuclides()[static_cast<std::size_t>(*nuclide)], false) : "";
 }
 
 TEST(BindingCurveAxes, PointsStandAtTheirMassNumberAndBindingEnergy) {

@@ -26,8 +26,8 @@ struct ScaleCase {
 // its tenths: (0x44 + 0x48) / 2 = 70, (0x01 + 0x24) / 2 = 18.5 rounded
 // away from zero to 19, (0x54 + 0x75) / 2 = 100.5 to 101.
 constexpr ScaleCase kScale[] = {
-    {"bottom", 0.0, {0x44, 0x01, 0x54}},    {"below the bottom", -3.0, {0x44, 0x01, 0x54}},
-    {"middle", 0.5, {0x21, 0x91, 0x8c}},    {"top", 1.0, {0xfd, 0xe7, 0x25}},
+    {"bottom", 0.0, {0x44, 0x01, 0x54}},        {"below the bottom", -3.0, {0x44, 0x01, 0x54}},
+    {"middle", 0.5, {0x21, 0x91, 0x8c}},        {"top", 1.0, {0xfd, 0xe7, 0x25}},
     {"above the top", 7.0, {0xfd, 0xe7, 0x25}}, {"a twentieth", 0.05, {70, 19, 101}},
 };
 
@@ -55,9 +55,12 @@ struct PositionCase {
 
 // (B/A - 6000 keV) / 2800 keV, clamped to [0, 1].
 constexpr PositionCase kPositions[] = {
-    {"Fe-56", (8790.3563 - 6000) / 2800}, {"Ni-62", (8794.5555 - 6000) / 2800},
-    {"U-238", (7570.1262 - 6000) / 2800}, {"He-4", (7073.9156 - 6000) / 2800},
-    {"H-2", 0.0},                         {"H-1", 0.0},
+    {"Fe-56", (8790.3563 - 6000) / 2800},
+    {"Ni-62", (8794.5555 - 6000) / 2800},
+    {"U-238", (7570.1262 - 6000) / 2800},
+    {"He-4", (7073.9156 - 6000) / 2800},
+    {"H-2", 0.0},
+    {"H-1", 0.0},
     {"Li-3", 0.0}, // B/A below zero, estimated
 };
 
@@ -67,14 +70,12 @@ TEST(NuclideChartColours, BindingPerNucleonPlacesNuclidesOnTheScale) {
                          row.position)
             << row.nuclide;
     EXPECT_GT(BindingScalePosition(BindingPerNucleonKeV(Named("Fe-56"))), 0.99);
-    EXPECT_EQ(CellColour(Named("H-2"), ChartColouring::BindingPerNucleon),
-              (Rgb{0x44, 0x01, 0x54}));
+    EXPECT_EQ(CellColour(Named("H-2"), ChartColouring::BindingPerNucleon), (Rgb{0x44, 0x01, 0x54}));
 }
 
 TEST(NuclideChartColours, MeasuredAndEstimatedMassesDiffer) {
     EXPECT_EQ(CellColour(Named("Fe-56"), ChartColouring::MeasuredOrEstimated), kMeasuredColour);
-    EXPECT_EQ(CellColour(Named("Og-295"), ChartColouring::MeasuredOrEstimated),
-              kEstimatedColour);
+    EXPECT_EQ(CellColour(Named("Og-295"), ChartColouring::MeasuredOrEstimated), kEstimatedColour);
 }
 
 } // namespace

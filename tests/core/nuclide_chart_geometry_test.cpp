@@ -61,8 +61,7 @@ constexpr PixelCase kPixels[] = {
     {"zoom 2 and pan: Fe-56's bottom right", View::ZoomTwiceAtIronThenPan, 171, 372, "Fe-56"},
     {"zoom 2 and pan: left of Fe-56", View::ZoomTwiceAtIronThenPan, 163, 365, "Fe-55"},
     {"zoom 2 and pan: above Fe-56", View::ZoomTwiceAtIronThenPan, 164, 364, "Co-57"},
-    {"zoom 2 and pan: the axis hides what is under it", View::ZoomTwiceAtIronThenPan, 20, 365,
-     ""},
+    {"zoom 2 and pan: the axis hides what is under it", View::ZoomTwiceAtIronThenPan, 20, 365, ""},
 };
 
 TEST(NuclideChartGeometry, ThePixelShowsTheNuclideWhoseCellHoldsIt) {
@@ -91,7 +90,9 @@ constexpr RectCase kRects[] = {
     {"fit: the neutron", View::Fit, {0, 1}, {38, 472, 42, 476}},
     {"fit: Og-295", View::Fit, {118, 177}, {742, 0, 746, 4}},
     {"zoom 2: Fe-56", View::ZoomTwiceAtIron, {26, 30}, {154, 368, 162, 376}},
-    {"zoom 2 and pan: Fe-56, edges at whole pixels", View::ZoomTwiceAtIronThenPan, {26, 30},
+    {"zoom 2 and pan: Fe-56, edges at whole pixels",
+     View::ZoomTwiceAtIronThenPan,
+     {26, 30},
      {164, 365, 172, 373}},
 };
 
@@ -146,7 +147,7 @@ TEST(NuclideChartGeometry, KeepingACellInViewPansTheLeast) {
     geometry.ZoomAbout(10, 154, 368); // 40-pixel cells about Fe-56
     geometry.KeepInView({26, 30});
     EXPECT_EQ(geometry.CellRect({26, 30}).left, 154); // already in view: unmoved
-    geometry.KeepInView({92, 146}); // U-238, far up and right
+    geometry.KeepInView({92, 146});                   // U-238, far up and right
     const PixelRect uranium = geometry.CellRect({92, 146});
     EXPECT_EQ(uranium.right, kWidth);
     EXPECT_EQ(uranium.top, 0);

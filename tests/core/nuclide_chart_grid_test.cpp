@@ -42,12 +42,14 @@ constexpr MoveCase kMoves[] = {
     {"ten down from H-2 stops at the bottom row", {1, 1}, ChartMove::TenDown, {0, 1}, "n-1"},
     {"ten up from H-2 to the nearest sodium", {1, 1}, ChartMove::TenUp, {11, 6}, "Na-17"},
     {"up from the top row stays", {118, 176}, ChartMove::Up, {118, 176}, "Og-294"},
-    {"ten up near the top stops at the top row", {110, 160}, ChartMove::TenUp, {118, 175},
+    {"ten up near the top stops at the top row",
+     {110, 160},
+     ChartMove::TenUp,
+     {118, 175},
      "Og-293"},
     {"right from the chart's last cell", {118, 177}, ChartMove::Right, {118, 177}, "Og-295"},
     {"ten up from Pb-208 to U-218", {82, 126}, ChartMove::TenUp, {92, 126}, "U-218"},
-    {"ten down from U-238 to the nearest lead", {92, 146}, ChartMove::TenDown, {82, 138},
-     "Pb-220"},
+    {"ten down from U-238 to the nearest lead", {92, 146}, ChartMove::TenDown, {82, 138}, "Pb-220"},
     {"ten down from O-16 to the neutron", {8, 8}, ChartMove::TenDown, {0, 1}, "n-1"},
 };
 
