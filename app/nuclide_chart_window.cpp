@@ -27,8 +27,7 @@ struct Bilingual {
     QString In(bool isChinese) const { return QString::fromUtf8(isChinese ? chinese : english); }
 };
 
-constexpr Bilingual kTitle{"核素图", "Chart of Nuclides"};
-constexpr Bilingual kChartTab{"核素图", "Chart"};
+constexpr Bilingual kChartTab{"核素图", "Chart of Nuclides"};
 constexpr Bilingual kCurveTab{"结合能曲线", "Binding Energy Curve"};
 constexpr Bilingual kColourBy{"颜色表示：", "Colour by:"};
 constexpr Bilingual kPng{"导出PNG…", "Export PNG…"};
@@ -138,8 +137,10 @@ void NuclideChartWindow::ApplyTexts() {
     curve_->SetChinese(chinese_);
 }
 
+// The tab shown and the program, as the window, the printed page and the
+// exported drawing are titled.
 QString NuclideChartWindow::Title() const {
-    return kTitle.In(chinese_) + QStringLiteral(" - ") + tabs_->tabText(tabs_->currentIndex());
+    return tabs_->tabText(tabs_->currentIndex()) + QStringLiteral(" - Nuklidor核能星盘");
 }
 
 void NuclideChartWindow::SetChosen(int nuclide) {

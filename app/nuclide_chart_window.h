@@ -43,6 +43,7 @@ public:
     // The tab shown on one page under a title, with the evaluation cited.
     void Print();
 
+    // "核素图 - Nuklidor核能星盘": the tab shown and the program.
     QString Title() const;
 
 signals:

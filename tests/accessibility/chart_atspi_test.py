@@ -16,7 +16,7 @@ from atspi_test import (APPLICATION, WINDOW, Atspi, check, children, has_state, 
                         name_of, role_and_name, text_of, walk)
 from desktop_session import StartError, wait_until  # noqa: E402
 
-CHART_WINDOW = "核素图 - 核素图"
+CHART_WINDOW = "核素图 - Nuklidor核能星盘"
 CHART = "核素图"
 NAME_BOX = "原子名称Name"
 

@@ -44,7 +44,7 @@ TEST_F(ChartPrintTest, OnePageHoldsTheTitleTheChartAndTheCitation) {
     EXPECT_EQ(PrintChart(chart), std::nullopt);
     const std::vector<CapturedJob> jobs = WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u) << server->ErrorLogTail();
-    EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"核素图 - 核素图"});
+    EXPECT_EQ(server->CompletedJobTitles(), std::vector<std::string>{"核素图 - Nuklidor核能星盘"});
     const std::vector<PdfPage> pages = PrivateCupsServer::PdfLayout(jobs[0].bytes);
     ASSERT_EQ(pages.size(), 1u);
     const std::string text = PrivateCupsServer::PdfToText(jobs[0].bytes);

@@ -284,10 +284,12 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
 TEST_F(ChartWindowTest, TheChartFollowsTheLanguageSwitch) {
     NuclideChartWindow* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->windowTitle(), QStringLiteral("核素图 - 核素图"));
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("核素图 - Nuklidor核能星盘"));
     EXPECT_EQ(chart->Tabs()->tabText(1), QStringLiteral("结合能曲线"));
     window->MnuEnglish->trigger();
-    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Chart of Nuclides - Chart"));
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Chart of Nuclides - Nuklidor核能星盘"));
+    chart->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Binding Energy Curve - Nuklidor核能星盘"));
     EXPECT_EQ(chart->Tabs()->tabText(1), QStringLiteral("Binding Energy Curve"));
     EXPECT_EQ(chart->ColouringBox()->itemText(1), QStringLiteral("Measured or estimated mass"));
     window->MnuChinese->trigger();
