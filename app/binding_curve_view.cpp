@@ -1,5 +1,6 @@
 #include "binding_curve_view.h"
 
+#include "chart_painting.h"
 #include "nuclide_chart_colours.h"
 #include "nuclide_chart_text.h"
 #include "nuclide_text.h"
@@ -23,16 +24,6 @@ constexpr double kDotRadius = 1.8;
 // Labelled always: the light nuclei the curve is known by, and iron-56 for
 // its peak (nickel-62, a hair higher, sits beside it).
 constexpr std::array<const char*, 5> kLandmarks{"H-2", "He-4", "C-12", "O-16", "Fe-56"};
-
-QColor ToColor(Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-void FillArea(QPainter& painter, const QRectF& area, const QColor& colour) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(area));
-    painter.fillPath(path, colour);
-}
 
 } // namespace
 
@@ -144,9 +135,9 @@ void BindingCurveView::DrawAxes(QPainter& painter, const BindingCurveAxes& axes)
     const double left = axes.PlotRight() - 170;
     const double top = axes.Y(2.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ToColor(kMeasuredColour));
+    painter.setBrush(ToQColor(kMeasuredColour));
     painter.drawEllipse(QPointF(left, top), 3, 3);
-    painter.setPen(QPen(ToColor(kEstimatedColour), 1.5));
+    painter.setPen(QPen(ToQColor(kEstimatedColour), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(left, top + 16), 3, 3);
     painter.setPen(Qt::black);
@@ -158,14 +149,14 @@ void BindingCurveView::DrawAxes(QPainter& painter, const BindingCurveAxes& axes)
 
 // Estimated first, so the measured points lie on top where they crowd.
 void BindingCurveView::DrawPoints(QPainter& painter, const BindingCurveAxes& axes) const {
-    painter.setPen(QPen(ToColor(kEstimatedColour), 1.0));
+    painter.setPen(QPen(ToQColor(kEstimatedColour), 1.0));
     painter.setBrush(Qt::NoBrush);
     for (const NuclideEntry& entry : nuclides_)
         if (entry.estimated)
             painter.drawEllipse(QPointF(axes.PointX(entry), axes.PointY(entry)), kDotRadius,
                                 kDotRadius);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ToColor(kMeasuredColour));
+    painter.setBrush(ToQColor(kMeasuredColour));
     for (const NuclideEntry& entry : nuclides_)
         if (!entry.estimated)
             painter.drawEllipse(QPointF(axes.PointX(entry), axes.PointY(entry)), kDotRadius,

@@ -1,5 +1,6 @@
 #include "nuclide_chart_view.h"
 
+#include "chart_painting.h"
 #include "nuclide_chart_accessible.h"
 #include "nuclide_chart_text.h"
 #include "nuclide_elements.h"
@@ -40,14 +41,6 @@ QColor TextOn(const QColor& fill) {
     return luma > 128 ? Qt::black : Qt::white;
 }
 
-// Areas that are not cells are filled as paths, so a drawn picture's
-// rectangles are exactly its nuclides.
-void FillArea(QPainter& painter, const QRectF& area, const QBrush& brush) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(area));
-    painter.fillPath(path, brush);
-}
-
 // The smallest of 1, 2, 5, 10, 20, 50 rows or columns whose labels,
 // `spacing` pixels apart each, leave `room` pixels for each label.
 int LabelStep(double spacing, double room) {
@@ -77,7 +70,7 @@ void NuclideChartView::SetColouring(ChartColouring colouring) {
     colours_.clear();
     colours_.reserve(grid_->Count());
     for (const NuclideEntry& entry : grid_->Nuclides())
-        colours_.push_back(ToColor(CellColour(entry, colouring)));
+        colours_.push_back(ToQColor(CellColour(entry, colouring)));
     update();
 }
 
@@ -461,7 +454,7 @@ void NuclideChartView::DrawLegend(QPainter& painter) const {
                                   : QStringLiteral("Binding energy per nucleon B/A (MeV)"));
         QLinearGradient gradient(bar.topLeft(), bar.topRight());
         for (int i = 0; i <= 20; ++i)
-            gradient.setColorAt(i / 20.0, ToColor(Viridis(i / 20.0)));
+            gradient.setColorAt(i / 20.0, ToQColor(Viridis(i / 20.0)));
         FillArea(painter, bar, gradient);
         const double low = kBindingScaleLowKeV / 1000, high = kBindingScaleHighKeV / 1000;
         for (const double mev : {6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 8.8}) {
@@ -484,7 +477,7 @@ void NuclideChartView::DrawLegend(QPainter& painter) const {
     };
     double x = bar.left();
     for (const auto& swatch : swatches) {
-        FillArea(painter, QRectF(x, bar.top(), 14, 14), ToColor(swatch.colour));
+        FillArea(painter, QRectF(x, bar.top(), 14, 14), ToQColor(swatch.colour));
         painter.drawText(QRectF(x + 18, bar.top() - 1, 84, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          chinese_ ? swatch.chinese : swatch.english);
         x += 104;

@@ -46,8 +46,6 @@ public:
     // export and print all come here.
     void Draw(QPainter& painter) const;
 
-    static QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 signals:
     void NuclideChosen(int nuclide);
     void CursorMoved(int nuclide);
