@@ -90,6 +90,20 @@ void ChartGeometry::Pan(double dx, double dy) {
         return;
     originX_ += dx;
     originY_ += dy;
+    KeepChartReachable();
+}
+
+void ChartGeometry::KeepChartReachable() {
+    const double chartWidth = (grid_->MaxN() + 1) * cellSize_;
+    const double chartHeight = (grid_->MaxZ() + 1) * cellSize_;
+    const double keptAcross = std::min(kKeptInView, chartWidth);
+    const double keptUp = std::min(kKeptInView, chartHeight);
+    // The chart spans originX_ to originX_ + chartWidth across and
+    // originY_ - chartHeight to originY_ down.
+    originX_ = std::clamp(originX_, PlotLeft() + keptAcross - chartWidth,
+                          std::max(PlotLeft() + keptAcross - chartWidth, width_ - keptAcross));
+    originY_ = std::clamp(originY_, std::min(keptUp, PlotBottom() + chartHeight - keptUp),
+                          PlotBottom() + chartHeight - keptUp);
 }
 
 void ChartGeometry::KeepInView(ChartCell cell) {

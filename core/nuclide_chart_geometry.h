@@ -56,7 +56,10 @@ public:
     // Multiplies the cell size by `factor` (kept between the fitted size and
     // kMaxCellSize) so the chart point under the pixel stays under it.
     void ZoomAbout(double factor, double x, double y);
+    // Moves the chart by whole or fractional pixels; at least kKeptInView
+    // pixels of it (or all of it, if smaller) stay inside the plot area.
     void Pan(double dx, double dy);
+    static constexpr double kKeptInView = 48.0;
     // Pans the least that brings the whole cell into the plot area.
     void KeepInView(ChartCell cell);
     double FitCellSize() const;
@@ -64,6 +67,7 @@ public:
 private:
     double PlotLeft() const { return kAxisLeft; }
     double PlotBottom() const { return height_ - kAxisBottom; }
+    void KeepChartReachable();
 
     const ChartGrid* grid_;
     int width_;

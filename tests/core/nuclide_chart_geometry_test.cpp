@@ -157,6 +157,28 @@ TEST(NuclideChartGeometry, KeepingACellInViewPansTheLeast) {
     EXPECT_EQ(neutron.bottom, kHeight - ChartGeometry::kAxisBottom);
 }
 
+// However far the chart is dragged, 48 pixels of it stay in the plot area
+// (x 34 to 745, y 0 to 475), so it can always be dragged back.
+TEST(NuclideChartGeometry, PanningNeverLosesTheChart) {
+    const ChartGrid grid(Nuclides());
+    struct Drag {
+        const char* what;
+        double dx, dy;
+        double originX, originY; // of the 4-pixel chart, 712 x 476
+    };
+    constexpr Drag kDrags[] = {
+        {"far right", 1e6, 0, kWidth - 48, 476},  {"far left", -1e6, 0, 34 + 48 - 712, 476},
+        {"far down", 0, 1e6, 34, 476 + 476 - 48}, {"far up", 0, -1e6, 34, 48},
+        {"a little: free", 10, -5, 44, 471},
+    };
+    for (const Drag& row : kDrags) {
+        ChartGeometry geometry(grid, kWidth, kHeight);
+        geometry.Pan(row.dx, row.dy);
+        EXPECT_EQ(geometry.OriginX(), row.originX) << row.what;
+        EXPECT_EQ(geometry.OriginY(), row.originY) << row.what;
+    }
+}
+
 TEST(NuclideChartGeometry, TheVisibleRangeCoversWhatIsShown) {
     const ChartGrid grid(Nuclides());
     ChartGeometry geometry(grid, kWidth, kHeight);
