@@ -13,6 +13,8 @@
 #include <QCompleter>
 #include <QImage>
 #include <QLabel>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -211,6 +213,13 @@ TEST_F(ChartWindowTest, TheZoomFollowsCtrlWheelAndKeysAboutThePointer) {
     EXPECT_NEAR(View()->Geometry().CellSize(), fitted * 1.25 * 1.25 * 1.25 * 1.25, 1e-9);
     QTest::keyClick(View(), Qt::Key_0);
     EXPECT_EQ(View()->Geometry().CellSize(), fitted);
+
+    // A pinch on a touchpad: half as large again, about the fingers.
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, View()->mapToGlobal(at), 0.5, QPointF());
+    QApplication::sendEvent(View(), &pinch);
+    EXPECT_NEAR(View()->Geometry().CellSize(), fitted * 1.5, 1e-9);
+    EXPECT_EQ(View()->Geometry().NuclideAtPixel(at.x(), at.y()), iron);
 }
 
 // The scale's colours are filled without smoothing, so the pixel at a
