@@ -28,7 +28,7 @@ constexpr double kZoomStep = 1.25;
 // Typing that pauses longer than this starts a new name.
 constexpr qint64 kTypeAheadPauseMs = 1200;
 // Cell sizes from which a cell names its nuclide, and then also its B/A.
-constexpr double kNameFromSize = 26.0;
+constexpr double kNameFromSize = 32.0;
 constexpr double kBindingFromSize = 46.0;
 
 QRect ToQRect(const PixelRect& r) {
@@ -358,7 +358,7 @@ void NuclideChartView::DrawLabels(QPainter& painter) const {
         return;
     const bool withBinding = size >= kBindingFromSize;
     // Whole pixel sizes, so the kept labels serve every zoom of one size.
-    const int pixelSize = static_cast<int>(size * 0.24);
+    const int pixelSize = static_cast<int>(size * 0.27);
     QFont font = painter.font();
     font.setPixelSize(pixelSize);
     painter.setFont(font);
@@ -433,8 +433,8 @@ void NuclideChartView::DrawAxes(QPainter& painter) const {
         painter.drawText(QRect((column.left + column.right) / 2 - 20, plotBottom + 2, 40, 16),
                          Qt::AlignCenter, QString::number(n));
     }
-    painter.drawText(QRect(0, plotBottom + 2, ChartGeometry::kAxisLeft - 4, 16),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("N"));
+    painter.drawText(QRect(4, plotBottom + 2, ChartGeometry::kAxisLeft - 4, 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("N"));
 }
 
 // In the chart's empty lower right: the scale with its ticks, or the two

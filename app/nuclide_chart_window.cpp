@@ -81,6 +81,7 @@ void NuclideChartWindow::CreateControls() {
     colouringLabel_ = new QLabel(this);
     colouring_ = new QComboBox(this);
     colouring_->setObjectName(QStringLiteral("ChartColouring"));
+    colouring_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     colouringLabel_->setBuddy(colouring_);
     for (const auto& row : kColourings)
         colouring_->addItem(QString(), static_cast<int>(row.colouring));

@@ -89,7 +89,7 @@ void PaintTimes() {
                 view->width(), view->height());
     std::printf("  %-8s %6s %9s %8s %8s %8s %12s\n", "zoom", "cell", "cells", "repaint", "pan",
                 "zoom", "us per cell");
-    for (const double zoom : {1.0, 2.0, 4.0, 8.0, 16.0}) {
+    for (const double zoom : {1.0, 2.0, 4.5, 8.0, 16.0}) {
         view->FitChart();
         view->ZoomAtCentre(zoom);
         view->repaint();
@@ -110,7 +110,7 @@ void PaintTimes() {
             view->ZoomAtCentre(++step % 2 ? 1.1 : 1 / 1.1);
             view->repaint();
         });
-        std::printf("  x%-7.0f %6.1f %9d %8.2f %8.2f %8.2f %12.2f\n", zoom,
+        std::printf("  x%-7.1f %6.1f %9d %8.2f %8.2f %8.2f %12.2f\n", zoom,
                     view->Geometry().CellSize(), cells, repaint, pan, zoomStep,
                     repaint * 1000 / std::max(cells, 1));
     }
