@@ -1,9 +1,11 @@
 #pragma once
 
 #include "nuclide_chart_colours.h"
+#include "nuclide_chart_geometry.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
@@ -12,6 +14,10 @@ namespace nuklidor {
 
 inline QColor ToQColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+inline QRect ToQRect(const PixelRect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 // Fills an area that is not a nuclide. Filled as a path, not a rectangle,

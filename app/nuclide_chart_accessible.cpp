@@ -1,5 +1,6 @@
 #include "nuclide_chart_accessible.h"
 
+#include "chart_painting.h"
 #include "nuclide_chart_text.h"
 #include "nuclide_chart_view.h"
 #include "utf8_text.h"
@@ -17,8 +18,8 @@ QRect CursorRect(const NuclideChartView& view) {
     const int nuclide = view.CursorNuclide();
     if (nuclide < 0)
         return {};
-    const PixelRect r = view.Geometry().CellRect(view.Grid().CellOf(nuclide));
-    return QRect(view.mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height()));
+    const QRect r = ToQRect(view.Geometry().CellRect(view.Grid().CellOf(nuclide)));
+    return QRect(view.mapToGlobal(r.topLeft()), r.size());
 }
 
 // The cell under the cursor: always the same object, renamed as the
