@@ -55,7 +55,7 @@ bool BindingCurveView::event(QEvent* event) {
         if (const std::optional<int> nuclide = NuclideNear(help->pos()))
             QToolTip::showText(help->globalPos(),
                                FromUtf8Exactly(ChartCellDescription(
-                                   nuclides_[static_cast<std::size_t>(*nuclide)])),
+                                   nuclides_[static_cast<std::size_t>(*nuclide)], chinese_)),
                                this);
         else
             QToolTip::hideText();

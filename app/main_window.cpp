@@ -198,6 +198,7 @@ void TFrmMain::FormShow() {
     else
         ApplyEnglishTexts();
     calculator_.ShowAllBoxes();
+    ShowNuclideNotice();
 }
 
 void TFrmMain::ApplyChineseTexts() {

@@ -4,6 +4,7 @@
 #include "widget_boxes.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -129,6 +130,7 @@ private:
     void SetWindowSize();
     void ConnectNameBox();
     void ShowNuclideNotice();
+    QStringList BoxTexts() const;
     void ChooseFromChart(int nuclide);
 
     void Run(void (TFrmMain::*handler)());
@@ -158,6 +160,8 @@ private:
     NuclideCompleter* nuclideCompleter_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
+    QStringList chosenResults_; // every box as the choice left it
+    double chosenDeltaE_ = 0;
     NuclideChartWindow* chartWindow_ = nullptr;
 };
 

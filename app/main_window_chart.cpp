@@ -26,7 +26,7 @@ void TFrmMain::MnuNuclideChartClick() {
 
 // The name is the one the name box's list gives the same nuclide.
 void TFrmMain::ChooseFromChart(int nuclide) {
-    EditNameNuclideChosen(nuclide, ChosenNuclideName(Box(BoxId::Name)->font(), nuclide));
+    EditNameNuclideChosen(nuclide, ChosenNuclideName(Box(BoxId::Name)->font(), nuclide, FChinese));
 }
 
 } // namespace nuklidor

@@ -1,5 +1,6 @@
 // The name box's list of nuclides and the evaluation's figures in the
 // status bar.
+#include "box_binding.h"
 #include "handler_guard.h"
 #include "labelled_box.h"
 #include "main_window.h"
@@ -12,13 +13,25 @@
 #include <QCompleter>
 #include <QLabel>
 
+#include <optional>
+
 namespace nuklidor {
 
 // The completer is made at the first keystroke, so start-up pays nothing.
+// Every box's change shows again whether the boxes still hold the chosen
+// atom's results.
 void TFrmMain::ConnectNameBox() {
     LabelledBox* name = Box(BoxId::Name);
     connect(name, &QLineEdit::textEdited, this, &TFrmMain::EditNameTextEdited);
-    connect(name, &QLineEdit::textChanged, this, &TFrmMain::ShowNuclideNotice);
+    for (const BoxBinding& row : kBoxBindings)
+        connect(Box(row.box), &QLineEdit::textChanged, this, &TFrmMain::ShowNuclideNotice);
+}
+
+QStringList TFrmMain::BoxTexts() const {
+    QStringList texts;
+    for (const BoxBinding& row : kBoxBindings)
+        texts << Box(row.box)->text();
+    return texts;
 }
 
 QCompleter* TFrmMain::NameCompleter() const {
@@ -33,25 +46,43 @@ void TFrmMain::EditNameTextEdited(const QString& text) {
                     RunGuarded(this, [&] { EditNameNuclideChosen(nuclide, chosen); });
                 });
     }
-    nuclideCompleter_->Refill(text);
+    nuclideCompleter_->Refill(text, FChinese);
 }
 
+// Loads the nuclide and runs the Einstein total at once, so no result box
+// keeps the previous atom's figures.
 void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name) {
     chosenNuclide_ = nuclide;
     chosenName_ = name;
+    chosenResults_.clear();
     calculator_.LoadNuclide(Nuclides()[static_cast<std::size_t>(nuclide)], name.toStdString());
+    BtnCalcEClick();
+    chosenResults_ = BoxTexts();
+    chosenDeltaE_ = Record().DeltaE;
     ShowNuclideNotice();
     if (chartWindow_ != nullptr)
         chartWindow_->SetChosen(nuclide);
 }
 
 // The figures stay while the name box holds the chosen nuclide's name; the
-// usual notice returns as soon as it holds anything else.
+// usual notice returns as soon as it holds anything else. Our DeltaE stands
+// beside them only while every box still shows what the choice computed.
 void TFrmMain::ShowNuclideNotice() {
     const bool chosen = chosenNuclide_ >= 0 && Box(BoxId::Name)->text() == chosenName_;
-    StatusPanel2->setText(chosen ? QString::fromUtf8(NuclideFiguresText(
-                                       Nuclides()[static_cast<std::size_t>(chosenNuclide_)]))
-                                 : UsualNotice());
+    if (!chosen) {
+        StatusPanel2->setText(UsualNotice());
+        StatusPanel2->setToolTip({});
+        return;
+    }
+    const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts();
+    const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(chosenNuclide_)];
+    const QString figures = QString::fromUtf8(
+        NuclideFiguresText(entry, FChinese, ours ? std::optional(chosenDeltaE_) : std::nullopt));
+    StatusPanel2->setText(figures);
+    // The whole line again where a narrow window cuts it, and why the two
+    // figures differ.
+    StatusPanel2->setToolTip(
+        ours ? figures + u'\n' + QString::fromUtf8(NuclideDifferenceNote(FChinese)) : figures);
 }
 
 } // namespace nuklidor

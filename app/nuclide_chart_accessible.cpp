@@ -44,7 +44,7 @@ public:
             return {};
         const auto& entry =
             view_->Grid().Nuclides()[static_cast<std::size_t>(view_->CursorNuclide())];
-        return FromUtf8Exactly(ChartCellAccessibleName(entry));
+        return FromUtf8Exactly(ChartCellAccessibleName(entry, view_->IsChinese()));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return view_ ? CursorRect(*view_) : QRect(); }

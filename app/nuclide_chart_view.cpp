@@ -123,7 +123,7 @@ void NuclideChartView::ShowTooltip(QPoint at, QPoint global) {
         return;
     }
     const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(*nuclide)];
-    QToolTip::showText(global, FromUtf8Exactly(ChartCellDescription(entry)), this,
+    QToolTip::showText(global, FromUtf8Exactly(ChartCellDescription(entry, chinese_)), this,
                        ToQRect(geometry_.CellRect(grid_->CellOf(*nuclide))));
 }
 

@@ -32,6 +32,7 @@ public:
     ChartColouring Colouring() const { return colouring_; }
     void SetColouring(ChartColouring colouring);
     void SetChinese(bool chinese);
+    bool IsChinese() const { return chinese_; }
 
     // The nuclide chosen in the main window, marked and kept in view; the
     // cursor moves to it. -1 for none.

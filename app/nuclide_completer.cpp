@@ -9,7 +9,11 @@
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace nuklidor {
 
@@ -22,16 +26,19 @@ bool ChineseNameDrawable(const QFont& font, int z) {
     return true;
 }
 
-QString ChosenNuclideName(const QFont& font, int nuclide) {
+QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese) {
     const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(nuclide)];
-    return QString::fromUtf8(NuclideEntryText(entry, ChineseNameDrawable(font, entry.z)));
+    return QString::fromUtf8(NuclideEntryText(entry, ChineseNameDrawable(font, entry.z), chinese));
 }
 
 void NuclideListModel::SetRows(std::vector<std::uint16_t> rows,
-                               const std::array<bool, 119>* chineseDrawable) {
+                               const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
+                               std::string isomer) {
     beginResetModel();
     rows_ = std::move(rows);
     chineseDrawable_ = chineseDrawable;
+    chinese_ = chinese;
+    isomer_ = std::move(isomer);
     endResetModel();
 }
 
@@ -47,10 +54,12 @@ QVariant NuclideListModel::data(const QModelIndex& index, int role) const {
     const bool chinese = chineseDrawable_ == nullptr || (*chineseDrawable_)[entry.z];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(NuclideEntryText(entry, chinese)) +
-               (entry.estimated ? QStringLiteral(" #") : QString());
+        return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_)) +
+               (entry.estimated ? QStringLiteral(" #") : QString()) +
+               (isomer_.empty() ? QString()
+                                : QString::fromUtf8(IsomerNotIncludedNote(isomer_, chinese_)));
     case Qt::EditRole:
-        return QString::fromUtf8(NuclideEntryText(entry, chinese));
+        return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_));
     case NuclideRole:
         return int{row};
     default:
@@ -76,21 +85,59 @@ NuclideCompleter::NuclideCompleter(QLineEdit* box)
                     emit Chosen(index.data(NuclideListModel::NuclideRole).toInt(),
                                 index.data(Qt::EditRole).toString());
             });
+    // Seen before the completer's own filter, which would only close the
+    // list on Enter when no row is highlighted.
+    completer_->popup()->installEventFilter(this);
 }
 
-void NuclideCompleter::Refill(const QString& typed) {
-    std::vector<std::uint16_t> rows = FindNuclides(typed.toStdString());
+bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != completer_->popup() || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter || !named_ || completer_->popup()->currentIndex().isValid())
+        return QObject::eventFilter(watched, event);
+    completer_->popup()->hide();
+    Choose(*named_);
+    return true;
+}
+
+void NuclideCompleter::Choose(std::uint16_t row) {
+    const NuclideEntry& entry = Nuclides()[row];
+    emit Chosen(int{row},
+                QString::fromUtf8(NuclideEntryText(entry, chineseDrawable_[entry.z], chinese_)));
+}
+
+void NuclideCompleter::Refill(const QString& typed, bool chinese) {
+    NuclideLookup lookup = LookUpNuclide(typed.toStdString());
     if (!glyphsChecked_) {
         for (std::size_t z = 0; z < chineseDrawable_.size(); ++z)
             chineseDrawable_[z] = ChineseNameDrawable(box_->font(), static_cast<int>(z));
         glyphsChecked_ = true;
     }
-    model_->SetRows(std::move(rows), &chineseDrawable_);
+    chinese_ = chinese;
+    // An isomer's name does not name its ground state: the user picks the
+    // row after reading the note.
+    const std::string isomer = lookup.isomer;
+    named_ = isomer.empty() ? lookup.named : std::nullopt;
+    model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, isomer);
     if (model_->rowCount() == 0) {
         completer_->popup()->hide();
         return;
     }
-    completer_->complete();
+    // An isomer's note makes its rows wider than the box: the list widens
+    // to the widest row beside the scroll bar. Other rows fit the box, and
+    // measuring every row of a long list would cost each keystroke.
+    if (isomer.empty()) {
+        completer_->complete();
+    } else {
+        QAbstractItemView* popup = completer_->popup();
+        QRect area = box_->rect();
+        area.setWidth(std::max(area.width(), popup->sizeHintForColumn(0) +
+                                                 popup->verticalScrollBar()->sizeHint().width() +
+                                                 2 * popup->frameWidth() + 8));
+        completer_->complete(area);
+    }
     // No row is current until the user moves to one, so Enter alone never
     // chooses the first row.
     completer_->popup()->selectionModel()->clear();

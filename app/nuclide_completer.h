@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QCompleter;
@@ -20,20 +22,23 @@ namespace nuklidor {
 bool ChineseNameDrawable(const QFont& font, int z);
 
 // The name a nuclide takes when chosen in a box with this font, as the
-// list's rows give it: "铁-56 Fe-56", or "Rf-267" where the Chinese name
-// cannot be drawn.
-QString ChosenNuclideName(const QFont& font, int nuclide);
+// list's rows give it in the interface language: "铁-56 Fe-56" ("Fe-56
+// 铁-56" in English), or "Rf-267" where the Chinese name cannot be drawn.
+QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese);
 
 // The nuclides that match the name box's text, as rows for the completer:
-// the display shows "铁-56 Fe-56" with a '#' after estimated masses, the
-// edit role holds the name the record takes, the user role the table row.
+// the display shows "铁-56 Fe-56" ("Fe-56 铁-56" in English) with a '#'
+// after estimated masses, and for a typed isomer a note that the table
+// holds ground states only; the edit role holds the name the record takes,
+// the user role the table row.
 class NuclideListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
     void SetRows(std::vector<std::uint16_t> rows,
-                 const std::array<bool, kElementCount>* chineseDrawable);
+                 const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
+                 std::string isomer);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -42,30 +47,42 @@ public:
 private:
     std::vector<std::uint16_t> rows_;
     const std::array<bool, kElementCount>* chineseDrawable_ = nullptr;
+    bool chinese_ = true;
+    std::string isomer_;
 };
 
 // Offers the nuclides of the mass table as the user types in a line edit,
 // through Qt's completer popup. Typing only lists; a nuclide is chosen by a
-// click on a row, or Enter on a row highlighted with the arrow keys. The
-// line edit's text is never changed by the list itself.
+// click on a row, Enter on a row highlighted with the arrow keys, or Enter
+// while the list is open on a text that is the whole name of one nuclide.
+// The line edit's text is never changed by the list itself.
 class NuclideCompleter : public QObject {
     Q_OBJECT
 public:
     explicit NuclideCompleter(QLineEdit* box);
 
     QCompleter* Completer() const { return completer_; }
-    // Lists what matches the text, or hides the list when nothing does.
-    void Refill(const QString& typed);
+    // Lists what matches the text, or hides the list when nothing does; the
+    // rows lead with the interface's language.
+    void Refill(const QString& typed, bool chinese);
 
 signals:
     void Chosen(int nuclide, const QString& name);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Choose(std::uint16_t row);
+
     QLineEdit* box_;
     QCompleter* completer_;
     NuclideListModel* model_;
     std::array<bool, kElementCount> chineseDrawable_{};
     bool glyphsChecked_ = false;
+    bool chinese_ = true;
+    // The nuclide the typed text names in full, if one; Enter chooses it.
+    std::optional<std::uint16_t> named_;
 };
 
 } // namespace nuklidor

@@ -2,12 +2,17 @@
 #include "atom_calculator.h"
 #include "in_memory_boxes.h"
 #include "nuclide_lookup.h"
+#include "nuclide_name_index.h"
+#include "nuclide_table.h"
+#include "nuclide_text.h"
 #include "number_text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -115,6 +120,53 @@ void NuclideLookupOneLetter(benchmark::State& state) {
         benchmark::DoNotOptimize(FindNuclides("c"));
 }
 BENCHMARK(NuclideLookupOneLetter)->Unit(benchmark::kMicrosecond);
+
+// Each text looked up once per iteration and timed alone; the counter is
+// the median over the texts, in microseconds, so a few wide lists do not
+// hide behind many narrow ones.
+void TimeEachLookup(benchmark::State& state, const std::vector<std::string>& texts) {
+    std::vector<double> micros(texts.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(FindNuclides(texts[i]));
+            micros[i] =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+        }
+    }
+    std::nth_element(micros.begin(), micros.begin() + std::ssize(micros) / 2, micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["widest_us"] = *std::max_element(micros.begin(), micros.end());
+    state.SetItemsProcessed(state.iterations() * std::ssize(texts));
+}
+
+// The whole name of every nuclide in the table: "Fe-56", one row listed.
+void NuclideLookupEveryFullName(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const NuclideEntry& entry : Nuclides())
+        texts.push_back(NuclideEntryText(entry, false));
+    TimeEachLookup(state, texts);
+}
+BENCHMARK(NuclideLookupEveryFullName)->Unit(benchmark::kMicrosecond);
+
+// Every single letter, the widest lists (up to all isotopes of a few
+// elements and the names that begin with the letter).
+void NuclideLookupEverySingleLetter(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (char c = 'a'; c <= 'z'; ++c)
+        texts.emplace_back(1, c);
+    TimeEachLookup(state, texts);
+}
+BENCHMARK(NuclideLookupEverySingleLetter)->Unit(benchmark::kMicrosecond);
+
+// The first lookup builds the index of every name once: its whole cost.
+void NuclideNameIndexBuild(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NuclideNameIndex().NameCount());
+    state.counters["names"] = static_cast<double>(NuclideNameIndex::Get().NameCount());
+}
+BENCHMARK(NuclideNameIndexBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,8 @@ constexpr Column kN{4, 5, "N"};
 constexpr Column kZ{9, 5, "Z"};
 constexpr Column kA{14, 5, "A"};
 constexpr Column kSymbol{20, 3, "element"};
+constexpr Column kMassExcess{28, 14, "mass excess"};
+constexpr Column kMassExcessUncertainty{42, 12, "mass excess uncertainty"};
 constexpr Column kBinding{54, 13, "binding energy per nucleon"};
 constexpr Column kMassUnits{106, 3, "atomic mass (u)"};
 constexpr Column kMassMicro{110, 13, "atomic mass (micro-u)"};
@@ -128,6 +130,13 @@ NuclideEntry ParseNuclideLine(std::string_view line) {
                      [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
         Fail(kSymbol, symbol, "is not an element symbol");
 
+    const Decimal excess = ParseDecimal(line, kMassExcess);
+    CopyText(entry.massExcess, Joined(excess), kMassExcess);
+    const Decimal excessUncertainty = ParseDecimal(line, kMassExcessUncertainty);
+    if (excessUncertainty.integer.starts_with('-'))
+        Fail(kMassExcessUncertainty, Field(line, kMassExcessUncertainty), "is negative");
+    CopyText(entry.massExcessUncertainty, Joined(excessUncertainty), kMassExcessUncertainty);
+
     const Decimal binding = ParseDecimal(line, kBinding);
     CopyText(entry.bindingPerNucleon, Joined(binding), kBinding);
 
@@ -153,8 +162,10 @@ NuclideEntry ParseNuclideLine(std::string_view line) {
     CopyText(entry.uncertainty, Joined(uncertainty), kMassUncertainty);
 
     // One flag serves the mass and the binding energy; the file marks both or
-    // neither (a '#' elsewhere on the line concerns the beta-decay energy).
-    if (binding.estimated != micro.estimated || uncertainty.estimated != micro.estimated)
+    // neither, and the mass excess with it (a '#' elsewhere on the line
+    // concerns the beta-decay energy).
+    if (binding.estimated != micro.estimated || uncertainty.estimated != micro.estimated ||
+        excess.estimated != micro.estimated || excessUncertainty.estimated != micro.estimated)
         Fail(kMassMicro, Field(line, kMassMicro),
              "is marked estimated unlike the binding energy or the uncertainty");
     entry.estimated = micro.estimated;

@@ -11,17 +11,21 @@ namespace nuklidor {
 // evaluation's file into a constant table. Figures are kept as the exact
 // decimal text of the file, so nothing is rounded before it is used.
 struct NuclideEntry {
-    std::uint8_t z;             // protons; 0 for the free neutron
-    std::uint8_t n;             // neutrons
-    std::uint16_t a;            // mass number, z + n
-    bool estimated;             // '#' in the file: not experimental
-    char mass[16];              // atomic mass in u, e.g. "55.934935537"
-    char uncertainty[12];       // of the mass, in micro-u, e.g. "0.287"
-    char bindingPerNucleon[12]; // keV, e.g. "8790.3563"
+    std::uint8_t z;                 // protons; 0 for the free neutron
+    std::uint8_t n;                 // neutrons
+    std::uint16_t a;                // mass number, z + n
+    bool estimated;                 // '#' in the file: not experimental
+    char mass[16];                  // atomic mass in u, e.g. "55.934935537"
+    char uncertainty[12];           // of the mass, in micro-u, e.g. "0.287"
+    char bindingPerNucleon[12];     // keV, e.g. "8790.3563"
+    char massExcess[16];            // keV, e.g. "-60607.163"
+    char massExcessUncertainty[14]; // keV, e.g. "0.268"
 
     std::string_view Mass() const { return mass; }
     std::string_view Uncertainty() const { return uncertainty; }
     std::string_view BindingPerNucleon() const { return bindingPerNucleon; }
+    std::string_view MassExcess() const { return massExcess; }
+    std::string_view MassExcessUncertainty() const { return massExcessUncertainty; }
 };
 
 // Every line of the evaluation's file, in the file's order (by A, then Z).

@@ -46,7 +46,8 @@ std::string TableSource(const std::vector<NuclideEntry>& entries) {
     for (const NuclideEntry& e : entries)
         out << "    {" << int{e.z} << ", " << int{e.n} << ", " << e.a << ", "
             << (e.estimated ? "true" : "false") << ", " << Quoted(e.Mass()) << ", "
-            << Quoted(e.Uncertainty()) << ", " << Quoted(e.BindingPerNucleon()) << "},\n";
+            << Quoted(e.Uncertainty()) << ", " << Quoted(e.BindingPerNucleon()) << ", "
+            << Quoted(e.MassExcess()) << ", " << Quoted(e.MassExcessUncertainty()) << "},\n";
     out << "}, {}};\n\n} // namespace\n\n"
            "std::span<const NuclideEntry> Nuclides() {\n    return kTable.rows;\n}\n\n"
            "} // namespace nuklidor\n";

@@ -3,7 +3,9 @@
 #include "extended_real.h"
 #include "nuclide_table.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuklidor {
 
@@ -11,11 +13,35 @@ namespace nuklidor {
 // number. Where the Chinese name cannot be drawn, the symbol alone: "Og-295".
 std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName = true);
 
-// The evaluation's own figures for the status bar, in both languages:
-// binding energy per nucleon (keV, as the file gives it), in total (MeV,
-// the exact product B/A x A / 1000) and the atomic mass with its uncertainty
-// in units of the mass's last digit. A '#' follows every estimated figure.
-std::string NuclideFiguresText(const NuclideEntry& entry);
+// The same in the interface's order: Chinese first in Chinese, "Fe-56 铁-56"
+// in English.
+std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bool chinese);
+
+// The binding energy as the evaluation defines it, from the file's mass
+// excesses: Z x excess(1H) + N x excess(n) - excess, in keV, as exact
+// decimal text. Its uncertainty combines the nuclide's mass-excess
+// uncertainty with those of Z hydrogen-1 atoms and N neutrons in quadrature,
+// as the evaluation's B/A column does. The neutron and hydrogen-1 are bound
+// by nothing: 0, exactly.
+struct EvaluatedBinding {
+    std::string keV;
+    std::string uncertaintyKeV;
+};
+EvaluatedBinding EvaluatedBindingEnergy(const NuclideEntry& entry);
+
+// The status bar's comparison, labels in the interface language first:
+// our DeltaE (joules) in MeV and per nucleon in keV when given, beside the
+// evaluation's B (MeV) and B/A (keV) from its mass excesses and the atomic
+// mass (u), each in concise notation and marked '#' when estimated.
+std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese = true,
+                               std::optional<double> ourDeltaE = std::nullopt);
+
+// After a list row when the typed text names an isomeric state ("m"): the
+// row is the ground state, as the table holds no isomeric states.
+std::string IsomerNotIncludedNote(std::string_view tag, bool chinese);
+
+// Why our DeltaE and the evaluation's B differ, in one sentence.
+std::string NuclideDifferenceNote(bool chinese);
 
 // The binding energy B/A x A / 1000 in MeV, exactly, as decimal text.
 std::string TotalBindingEnergyMeV(const NuclideEntry& entry);

@@ -269,11 +269,18 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     const QPoint at = CentreOf(IndexOf("Fe-56"));
     QHelpEvent help(QEvent::ToolTip, at, View()->mapToGlobal(at));
     QApplication::sendEvent(View(), &help);
-    EXPECT_EQ(
-        QToolTip::text(),
-        QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 每核子结合能B/A "
-                       "8790.3563 keV, 结合能B 492.2599528 MeV, 原子质量mass "
-                       "55.934935537(287) u\n实测质量measured mass"));
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 结合能B "
+                             "492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
+                             "55.93493554(29) u\n实测质量measured mass"));
+
+    window->MnuEnglish->trigger();
+    QApplication::sendEvent(View(), &help);
+    const QStringList english = QToolTip::text().split(u'\n');
+    ASSERT_EQ(english.size(), 4) << QToolTip::text().toStdString();
+    EXPECT_EQ(english[0], QStringLiteral("Fe-56 铁-56 iron-56"));
+    EXPECT_EQ(english[3], QStringLiteral("measured mass实测质量"));
+    window->MnuChinese->trigger();
 
     View()->setFocus();
     View()->SetChosen(IndexOf("Og-295"));
@@ -282,9 +289,9 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     ASSERT_EQ(chart->childCount(), 1);
     QAccessibleInterface* cell = chart->child(0);
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
-              "鿫-295 Og-295 oganesson-295; Z 118, N 177, A 295; AME2020 Og-295: "
-              "每核子结合能B/A 7076# keV, 结合能B 2087.420# MeV, 原子质量mass "
-              "295.216178(703)# u (#估计值estimated); 估计质量estimated mass (#)");
+              "鿫-295 Og-295 oganesson-295; Z 118, N 177, A 295; AME2020 Og-295: 结合能B "
+              "2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass 295.21618(70)# u "
+              "(#估计值 estimated); 估计质量estimated mass (#)");
     EXPECT_TRUE(cell->state().focused);
     QTest::keyClick(View(), Qt::Key_Left);
     EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(QStringLiteral("鿫-294 Og-294")));

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -103,6 +104,59 @@ TEST_F(NuclidePopupTest, TheListDrawsLegibleRowsOnALightBackground) {
             << "row " << row << ": "
             << popup->model()->index(row, 0).data().toString().toStdString();
     }
+}
+
+// The neutron's row leads with its Chinese name, 中子, and the list draws
+// those two characters (not empty boxes): the ink where they stand is about
+// that of the two characters drawn alone in the list's font.
+TEST_F(NuclidePopupTest, TheNeutronsChineseNameIsDrawn) {
+    TypeName(QStringLiteral("neutron"));
+    QAbstractItemView* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const QModelIndex first = popup->model()->index(0, 0);
+    ASSERT_EQ(first.data().toString(), QStringLiteral("中子-1 n-1"));
+    const QString name = QStringLiteral("中子");
+    ASSERT_TRUE(QFontMetrics(popup->font()).inFontUcs4(U'中'));
+    ASSERT_TRUE(QFontMetrics(popup->font()).inFontUcs4(U'子'));
+
+    const QRgb background = Box(BoxId::Name)->palette().color(QPalette::Base).rgb();
+    const QRect row = popup->visualRect(first).translated(popup->viewport()->pos());
+    // The item's text margin, a few pixels, before the name.
+    const QFontMetrics metrics(popup->font());
+    const QRect nameArea(row.left(), row.top(), metrics.horizontalAdvance(name) + 6, row.height());
+    QImage alone(nameArea.size(), QImage::Format_RGB32);
+    alone.fill(background);
+    {
+        QPainter painter(&alone);
+        painter.setFont(popup->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect().adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    const int expected = PixelsOtherThan(alone, alone.rect(), background);
+    ASSERT_GT(expected, 40);
+    int ink = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        ink = PixelsOtherThan(Seen(), nameArea, background);
+        if (ink > expected / 2)
+            break;
+        QTest::qWait(50);
+    }
+    EXPECT_GT(ink, expected / 2);
+    EXPECT_LT(ink, expected * 2);
+}
+
+// An isomer's row carries its note, and the list is wide enough for it.
+TEST_F(NuclidePopupTest, AnIsomersNoteFitsTheList) {
+    TypeName(QStringLiteral("Am-242m"));
+    QAbstractItemView* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    const QString text = popup->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("镅-242 Am-242 — "))) << text.toStdString();
+    EXPECT_LE(QFontMetrics(popup->font()).horizontalAdvance(text) + 8, popup->viewport()->width())
+        << text.toStdString();
 }
 
 // The box is narrower than many entries; the list must still show each

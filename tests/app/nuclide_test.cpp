@@ -8,13 +8,20 @@
 #include <QLabel>
 #include <QRawFont>
 
+#include <functional>
+
 namespace nuklidor::testing {
 namespace {
 
 const QString kIronName = QStringLiteral("铁-56 Fe-56");
+// The evaluation's figures; before them ours, DeltaE 7.887555639454714E-11 J
+// (see below) over the program's 1.60217653E-19 J/eV.
+const QString kIronEvaluated =
+    QStringLiteral("AME2020 Fe-56: 结合能B 492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, "
+                   "原子质量mass 55.93493554(29) u");
 const QString kIronFigures =
-    QStringLiteral("AME2020 Fe-56: 每核子结合能B/A 8790.3563 keV, 结合能B 492.2599528 MeV, "
-                   "原子质量mass 55.934935537(287) u");
+    QStringLiteral("本程序ours DeltaE 492.302533 MeV, 每核子per nucleon 8791.1167 keV | ") +
+    kIronEvaluated;
 
 class NuclideWindowTest : public WindowTest {
 protected:
@@ -83,11 +90,30 @@ TEST_F(NuclideWindowTest, TypingListsMatchesAndChangesNothing) {
     EXPECT_EQ(Notice(), usualNotice);
 }
 
-TEST_F(NuclideWindowTest, AnExactNameWithoutAChoiceLeavesTheRecord) {
-    for (const QString& typed : {QStringLiteral("Fe-56"), kIronName}) {
+// Enter on a text that is the whole name of one nuclide chooses it, as a
+// click on its row would; typed as an input method delivers it too.
+TEST_F(NuclideWindowTest, EnterOnAWholeNameChoosesIt) {
+    for (const QString& typed : {QStringLiteral("Fe-56"), kIronName, QStringLiteral("Ｆｅ５６"),
+                                 QStringLiteral("铁５６"), QStringLiteral("Fe-056")}) {
+        Click(window->BtnSample);
         TypeName(typed);
         ASSERT_TRUE(ListShown()) << typed.toStdString();
         QTest::keyClick(Popup(), Qt::Key_Return); // nothing highlighted
+        EXPECT_FALSE(ListShown()) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::Name), kIronName) << typed.toStdString();
+        EXPECT_EQ(window->Record().Name, kIronName.toStdString()) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::DE).left(11), QStringLiteral("7.887555639")) << typed.toStdString();
+        EXPECT_EQ(Notice(), kIronFigures) << typed.toStdString();
+    }
+}
+
+// Nor a start of several names, nor an isomer the table does not hold.
+TEST_F(NuclideWindowTest, EnterOnATextNamingNoSingleNuclideLeavesTheRecord) {
+    for (const QString& typed :
+         {QStringLiteral("Fe-5"), QStringLiteral("iron"), QStringLiteral("Tc-99m")}) {
+        TypeName(typed);
+        ASSERT_TRUE(ListShown()) << typed.toStdString();
+        QTest::keyClick(Popup(), Qt::Key_Return);
         QTest::keyClick(Box(BoxId::Name), Qt::Key_Return);
         EXPECT_EQ(Shown(BoxId::Name), typed);
         EXPECT_EQ(window->Record().Name, "未命名原子");
@@ -95,6 +121,18 @@ TEST_F(NuclideWindowTest, AnExactNameWithoutAChoiceLeavesTheRecord) {
         EXPECT_EQ(Shown(BoxId::TotalMass), QStringLiteral("0"));
         EXPECT_EQ(Notice(), usualNotice);
     }
+}
+
+TEST_F(NuclideWindowTest, AnIsomerListsItsGroundStateWithANote) {
+    TypeName(QStringLiteral("Tc-99m"));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("锝-99 Tc-99 — 基态；未收录同核异能态（m）")});
+    window->MnuEnglish->trigger();
+    TypeName(QStringLiteral("99mTc"));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral(
+                          "Tc-99 锝-99 — ground state; isomeric states (m) are not included")});
+    ClickRow(0);
+    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("Tc-99 锝-99"));
+    EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("43"));
 }
 
 TEST_F(NuclideWindowTest, HighlightingARowDoesNotWriteIntoTheBox) {
@@ -113,7 +151,9 @@ TEST_F(NuclideWindowTest, NonsenseShowsNoList) {
     EXPECT_EQ(window->Record().Name, "未命名原子");
 }
 
-void ExpectIronBoxes(const TFrmMain& window, const char* how) {
+// Every result box as the Einstein total leaves it, worked out in decimal
+// from the program's constants: 26 m_p c^2, 30 m_n c^2, 26 m_e c^2, ...
+void ExpectIronBoxes(const TFrmMain& window, const QString& name, const char* how) {
     const std::pair<BoxId, const char*> expected[] = {
         {BoxId::PNum, "26"},
         {BoxId::PerP, "1.6726231E-27"},
@@ -122,30 +162,31 @@ void ExpectIronBoxes(const TFrmMain& window, const char* how) {
         {BoxId::TotalMass, "9.28821340907835E-26"},
         {BoxId::ElecCount, "26"},
         {BoxId::ElecPerMass, "9.1093897E-31"},
-        {BoxId::PMass, "0"},
-        {BoxId::NMass, "0"},
-        {BoxId::EMass, "0"},
-        {BoxId::ProtonE, "0"},
-        {BoxId::NE, "0"},
-        {BoxId::EE, "0"},
-        {BoxId::TotalE, "0"},
-        {BoxId::EdE, "0"},
-        {BoxId::DE, "0"},
+        {BoxId::PMass, "4.34882006E-26"},
+        {BoxId::NMass, "5.0247858E-26"},
+        {BoxId::EMass, "2.368441322E-29"},
+        {BoxId::ProtonE, "3.90852455031956E-9"},
+        {BoxId::NE, "4.51605225979322E-9"},
+        {BoxId::EE, "2.12864890368177E-12"},
+        {BoxId::TotalE, "8.34782990262192E-9"},
+        {BoxId::EdE, "8.42670545901646E-9"},
         {BoxId::EJ, "0"},
         {BoxId::EeV, "0"},
     };
-    EXPECT_EQ(window.Box(BoxId::Name)->text(), kIronName) << how;
-    EXPECT_EQ(window.Record().Name, kIronName.toStdString()) << how;
+    EXPECT_EQ(window.Box(BoxId::Name)->text(), name) << how;
+    EXPECT_EQ(window.Record().Name, name.toStdString()) << how;
     for (const auto& [box, text] : expected)
         EXPECT_EQ(window.Box(box)->text(), QString::fromUtf8(text))
             << how << ": " << BindingOf(box).boxName;
+    // The difference of two near sums keeps fewer digits than the decimal.
+    EXPECT_EQ(window.Box(BoxId::DE)->text().left(11), QStringLiteral("7.887555639")) << how;
 }
 
 TEST_F(NuclideWindowTest, EnterOnAHighlightedRowChoosesIt) {
     TypeName(QStringLiteral("fe-5"));
     ChooseWithKeys(static_cast<int>(Rows().indexOf(kIronName)));
     EXPECT_FALSE(ListShown());
-    ExpectIronBoxes(*window, "keys");
+    ExpectIronBoxes(*window, kIronName, "keys");
     EXPECT_EQ(Notice(), kIronFigures);
 }
 
@@ -158,10 +199,22 @@ TEST_F(NuclideWindowTest, AClickOnARowChoosesItInEitherLanguage) {
         (row.chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
         Click(window->BtnSample);
         TypeName(QString::fromUtf8(row.typed));
-        ASSERT_EQ(Rows(), QStringList{kIronName}) << row.typed;
+        const QString name = row.chinese ? kIronName : QStringLiteral("Fe-56 铁-56");
+        ASSERT_EQ(Rows(), QStringList{name}) << row.typed;
         ClickRow(0);
-        ExpectIronBoxes(*window, row.typed);
-        EXPECT_EQ(Notice(), kIronFigures) << row.typed;
+        ExpectIronBoxes(*window, name, row.typed);
+        EXPECT_EQ(Notice(),
+                  row.chinese
+                      ? kIronFigures
+                      : QStringLiteral("ours 本程序 DeltaE 492.302533 MeV, per nucleon 每核子 "
+                                       "8791.1167 keV | AME2020 Fe-56: B 结合能 "
+                                       "492.25995(27) MeV, B/A 每核子 8790.3563(48) keV, "
+                                       "mass 原子质量 55.93493554(29) u"))
+            << row.typed;
+        // The tooltip repeats the line and says why the figures differ.
+        EXPECT_TRUE(window->StatusPanel2->toolTip().startsWith(Notice() + u'\n')) << row.typed;
+        EXPECT_TRUE(window->StatusPanel2->toolTip().contains(QStringLiteral("0.78 keV")))
+            << row.typed;
     }
 }
 
@@ -174,7 +227,58 @@ TEST_F(NuclideWindowTest, TheBindingEnergyCommandAfterAChoice) {
     EXPECT_EQ(Shown(BoxId::DE).left(11), QStringLiteral("7.887555639"));
     EXPECT_EQ(Shown(BoxId::PMass), QStringLiteral("4.34882006E-26"));
     EXPECT_EQ(Shown(BoxId::NMass), QStringLiteral("5.0247858E-26"));
-    EXPECT_EQ(Notice(), kIronFigures); // the name is still the chosen one
+    EXPECT_EQ(Notice(), kIronFigures); // the same atom's results again
+}
+
+// The result boxes of a later choice hold that atom's figures only.
+TEST_F(NuclideWindowTest, ChoosingAnotherAtomLeavesNoResultOfTheFirst) {
+    const BoxId results[] = {BoxId::PMass, BoxId::NMass,  BoxId::EMass, BoxId::ProtonE, BoxId::NE,
+                             BoxId::EE,    BoxId::TotalE, BoxId::EdE,   BoxId::DE};
+    TypeName(QStringLiteral("Fe-56"));
+    QTest::keyClick(Popup(), Qt::Key_Return);
+    ASSERT_EQ(Shown(BoxId::Name), kIronName);
+    QStringList iron;
+    for (BoxId box : results)
+        iron << Shown(box);
+    TypeName(QStringLiteral("U-238"));
+    QTest::keyClick(Popup(), Qt::Key_Return);
+    ASSERT_EQ(Shown(BoxId::Name), QStringLiteral("铀-238 U-238"));
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+        EXPECT_NE(Shown(results[i]), iron[static_cast<int>(i)]) << BindingOf(results[i]).boxName;
+        EXPECT_NE(Shown(results[i]), QStringLiteral("0")) << BindingOf(results[i]).boxName;
+    }
+    EXPECT_EQ(Shown(BoxId::PMass), QStringLiteral("1.538813252E-25")); // 92 m_p
+    EXPECT_TRUE(Notice().startsWith(QStringLiteral("本程序ours DeltaE ")))
+        << Notice().toStdString();
+}
+
+// Once a box no longer shows what the choice computed, only the
+// evaluation's figures remain.
+TEST_F(NuclideWindowTest, AnEditedBoxOrAnotherCommandDropsOurFigure) {
+    const struct {
+        const char* how;
+        std::function<void()> change;
+    } rows[] = {
+        {"PerP edited", [this] { Type(BoxId::PerP, QStringLiteral("1.67E-27")); }},
+        {"proton energy command",
+         [this] {
+             Type(BoxId::PNum, QStringLiteral("27"));
+             Click(window->BtnCalcPMassE);
+         }},
+        {"converter",
+         [this] {
+             Type(BoxId::EJ, QStringLiteral("1"));
+             Click(window->BtnEJ2Eev);
+         }},
+    };
+    for (const auto& row : rows) {
+        TypeName(QStringLiteral("Fe-56"));
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        ASSERT_EQ(Notice(), kIronFigures) << row.how;
+        row.change();
+        EXPECT_EQ(Notice(), kIronEvaluated) << row.how;
+        EXPECT_EQ(window->StatusPanel2->toolTip(), kIronEvaluated) << row.how;
+    }
 }
 
 TEST_F(NuclideWindowTest, TheSampleAfterAChoiceRestoresHydrogen) {
@@ -194,6 +298,9 @@ TEST_F(NuclideWindowTest, TheFiguresStayOnlyWhileTheNameIsTheChosenOne) {
     TypeName(QStringLiteral("Fe-56"));
     ChooseWithKeys(0);
     window->MnuEnglish->trigger(); // shows every box again, the name included
+    EXPECT_TRUE(Notice().startsWith(QStringLiteral("ours 本程序 DeltaE 492.302533 MeV")))
+        << Notice().toStdString();
+    window->MnuChinese->trigger();
     EXPECT_EQ(Notice(), kIronFigures);
     QTest::keyClick(Box(BoxId::Name), Qt::Key_Backspace);
     EXPECT_EQ(Notice(), usualNotice);
@@ -208,8 +315,10 @@ TEST_F(NuclideWindowTest, AnotherChoiceReplacesTheFiguresAndTheNoticeComesBack) 
     TypeName(QStringLiteral("He-4"));
     ChooseWithKeys(0);
     EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("氦-4 He-4"));
-    EXPECT_EQ(Notice(), QStringLiteral("AME2020 He-4: 每核子结合能B/A 7073.9156 keV, 结合能B "
-                                       "28.2956624 MeV, 原子质量mass 4.00260325413(16) u"));
+    EXPECT_TRUE(Notice().endsWith(QStringLiteral(
+        "AME2020 He-4: 结合能B 28.29566238(89) MeV, 每核子B/A 7073.91559(22) keV, 原子质量mass "
+        "4.00260325413(16) u")))
+        << Notice().toStdString();
     Type(BoxId::Name, QStringLiteral("铁-56 Fe-56")); // the earlier choice's name
     EXPECT_EQ(Notice(), usualNotice);
 }
@@ -220,7 +329,8 @@ TEST_F(NuclideWindowTest, EstimatedMassesAreMarkedInTheList) {
     EXPECT_EQ(Rows().front(), QStringLiteral("锂-3 Li-3 #"));
     ChooseWithKeys(0);
     EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("锂-3 Li-3"));
-    EXPECT_TRUE(Notice().endsWith(QStringLiteral("3.030775(2147)# u (#估计值estimated)")));
+    EXPECT_TRUE(Notice().endsWith(QStringLiteral("3.0308(21)# u (#估计值 estimated)")))
+        << Notice().toStdString();
 }
 
 // The package's Chinese font, WenQuanYi Zen Hei, has iron's character and

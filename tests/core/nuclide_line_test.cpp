@@ -23,6 +23,8 @@ TEST(NuclideLine, ReadsAMeasuredAndAnEstimatedLine) {
     EXPECT_EQ(iron.Mass(), "55.934935537");
     EXPECT_EQ(iron.Uncertainty(), "0.287");
     EXPECT_EQ(iron.BindingPerNucleon(), "8790.3563");
+    EXPECT_EQ(iron.MassExcess(), "-60607.163");
+    EXPECT_EQ(iron.MassExcessUncertainty(), "0.268");
     EXPECT_FALSE(iron.estimated);
     EXPECT_EQ(NuclideLineSymbol(kIron), "Fe");
 
@@ -30,6 +32,8 @@ TEST(NuclideLine, ReadsAMeasuredAndAnEstimatedLine) {
     EXPECT_EQ(og.Mass(), "295.216178");
     EXPECT_EQ(og.Uncertainty(), "703");
     EXPECT_EQ(og.BindingPerNucleon(), "7076");
+    EXPECT_EQ(og.MassExcess(), "201369");
+    EXPECT_EQ(og.MassExcessUncertainty(), "655");
     EXPECT_TRUE(og.estimated);
 }
 

@@ -3,6 +3,8 @@
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 
+#include "nuclide_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +12,6 @@
 
 namespace nuklidor {
 namespace {
-
-std::vector<std::string> Found(const std::string& typed) {
-    std::vector<std::string> texts;
-    for (std::uint16_t i : FindNuclides(typed))
-        texts.push_back(NuclideEntryText(Nuclides()[i], false));
-    return texts;
-}
 
 int CountOf(int z) {
     int count = 0;
@@ -44,7 +39,7 @@ constexpr OneMatch kFirstMatches[] = {
 
 TEST(NuclideLookup, FindsTheNamedNuclideFirst) {
     for (const OneMatch& row : kFirstMatches) {
-        const std::vector<std::string> found = Found(row.typed);
+        const std::vector<std::string> found = FoundNames(row.typed);
         ASSERT_FALSE(found.empty()) << row.typed;
         EXPECT_EQ(found.front(), row.first) << row.typed;
         if (row.only) {
@@ -54,7 +49,7 @@ TEST(NuclideLookup, FindsTheNamedNuclideFirst) {
 }
 
 TEST(NuclideLookup, TheStartOfAMassNumberListsItsIsotopes) {
-    const std::vector<std::string> found = Found("fe-5");
+    const std::vector<std::string> found = FoundNames("fe-5");
     EXPECT_EQ(found, (std::vector<std::string>{"Fe-50", "Fe-51", "Fe-52", "Fe-53", "Fe-54", "Fe-55",
                                                "Fe-56", "Fe-57", "Fe-58", "Fe-59"}));
 }
@@ -97,7 +92,7 @@ TEST(NuclideLookup, NothingOrNonsenseFindsNothing) {
 }
 
 TEST(NuclideLookup, ATrailingHyphenIsIgnoredLikeAnyOther) {
-    EXPECT_EQ(Found("iron-56-"), std::vector<std::string>{"Fe-56"});
+    EXPECT_EQ(FoundNames("iron-56-"), std::vector<std::string>{"Fe-56"});
 }
 
 TEST(NuclideLookup, NormalisingFoldsCaseAndDropsSeparators) {

@@ -6,6 +6,8 @@
 #include "nuclide_text.h"
 #include "physics.h"
 
+#include "nuclide_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -18,13 +20,6 @@
 
 namespace nuklidor {
 namespace {
-
-const NuclideEntry* Find(int z, int a) {
-    for (const NuclideEntry& entry : Nuclides())
-        if (entry.z == z && entry.a == a)
-            return &entry;
-    return nullptr;
-}
 
 // The file's data lines, read here without the program's parser.
 std::vector<std::string> DataLines() {
@@ -115,7 +110,7 @@ constexpr Row kRows[] = {
 
 TEST(NuclideTable, GivesTheFileFiguresDigitForDigit) {
     for (const Row& row : kRows) {
-        const NuclideEntry* entry = Find(row.z, row.a);
+        const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(entry->Mass(), row.mass) << row.name;
         EXPECT_EQ(entry->Uncertainty(), row.uncertainty) << row.name;
@@ -126,7 +121,7 @@ TEST(NuclideTable, GivesTheFileFiguresDigitForDigit) {
 }
 
 TEST(NuclideTable, CarbonTwelveIsExactlyTwelve) {
-    const NuclideEntry* carbon = Find(6, 12);
+    const NuclideEntry* carbon = FindNuclide(6, 12);
     ASSERT_NE(carbon, nullptr);
     EXPECT_EQ(NuclideMassInU(*carbon), 12.0L);
 }
@@ -151,41 +146,73 @@ struct FiguresRow {
     const char* figures;
 };
 
-// B = B/A x A / 1000, worked out by hand from the file's B/A.
+// B = B/A x A / 1000, worked out by hand from the file's B/A; the status
+// figures: B from the mass excesses, worked out by hand (Fe-56: 26 x
+// 7288.971064 + 30 x 8071.31806 + 60607.163 = 492259.952464 keV, 0.268 keV
+// with 30 x 0.00044 in quadrature), each to two digits of its uncertainty.
 constexpr FiguresRow kFigures[] = {
     {"n-1", 0, 1, "0.0000",
-     "AME2020 n-1: 每核子结合能B/A 0.0 keV, 结合能B 0.0000 MeV, 原子质量mass 1.00866491590(47) u"},
+     "AME2020 n-1: 结合能B 0 MeV, 每核子B/A 0 keV, 原子质量mass 1.00866491590(47) u"},
     {"He-4", 2, 4, "28.2956624",
-     "AME2020 He-4: 每核子结合能B/A 7073.9156 keV, 结合能B 28.2956624 MeV, 原子质量mass "
+     "AME2020 He-4: 结合能B 28.29566238(89) MeV, 每核子B/A 7073.91559(22) keV, 原子质量mass "
      "4.00260325413(16) u"},
     {"Li-3", 3, 3, "-6.801",
-     "AME2020 Li-3: 每核子结合能B/A -2267# keV, 结合能B -6.801# MeV, 原子质量mass "
-     "3.030775(2147)# u (#估计值estimated)"},
+     "AME2020 Li-3: 结合能B -6.8(20)# MeV, 每核子B/A -2270(670)# keV, 原子质量mass "
+     "3.0308(21)# u (#估计值 estimated)"},
     {"C-12", 6, 12, "92.1617352",
-     "AME2020 C-12: 每核子结合能B/A 7680.1446 keV, 结合能B 92.1617352 MeV, 原子质量mass "
-     "12.0000000(0) u"},
+     "AME2020 C-12: 结合能B 92.1617347(26) MeV, 每核子B/A 7680.14456(22) keV, 原子质量mass "
+     "12.0000000 u"},
     {"Fe-56", 26, 56, "492.2599528",
-     "AME2020 Fe-56: 每核子结合能B/A 8790.3563 keV, 结合能B 492.2599528 MeV, 原子质量mass "
-     "55.934935537(287) u"},
+     "AME2020 Fe-56: 结合能B 492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
+     "55.93493554(29) u"},
     {"U-238", 92, 238, "1801.6900356",
-     "AME2020 U-238: 每核子结合能B/A 7570.1262 keV, 结合能B 1801.6900356 MeV, 原子质量mass "
-     "238.050786936(1601) u"},
+     "AME2020 U-238: 结合能B 1801.6900(15) MeV, 每核子B/A 7570.1262(63) keV, 原子质量mass "
+     "238.0507869(16) u"},
     {"Og-295", 118, 295, "2087.420",
-     "AME2020 Og-295: 每核子结合能B/A 7076# keV, 结合能B 2087.420# MeV, 原子质量mass "
-     "295.216178(703)# u (#估计值estimated)"},
+     "AME2020 Og-295: 结合能B 2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass "
+     "295.21618(70)# u (#估计值 estimated)"},
 };
 
-TEST(NuclideText, StatusFiguresAreTheFileFiguresWithTheExactTotal) {
+TEST(NuclideText, StatusFiguresAreTheFileFiguresToTheirUncertainty) {
     for (const FiguresRow& row : kFigures) {
-        const NuclideEntry* entry = Find(row.z, row.a);
+        const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(TotalBindingEnergyMeV(*entry), row.totalMeV) << row.name;
         EXPECT_EQ(NuclideFiguresText(*entry), row.figures) << row.name;
     }
 }
 
+TEST(NuclideText, EnglishLeadsInEnglishWithOurFigureFirst) {
+    const NuclideEntry* iron = FindNuclide(26, 56);
+    ASSERT_NE(iron, nullptr);
+    // 492.302533 MeV in joules with the program's electron volt.
+    const double ours = 492.302533e6 * ElectronVolt;
+    EXPECT_EQ(NuclideFiguresText(*iron, false, ours),
+              "ours 本程序 DeltaE 492.302533 MeV, per nucleon 每核子 8791.1167 keV | AME2020 "
+              "Fe-56: B 结合能 492.25995(27) MeV, B/A 每核子 8790.3563(48) keV, mass 原子质量 "
+              "55.93493554(29) u");
+    EXPECT_EQ(NuclideFiguresText(*iron, true, ours),
+              "本程序ours DeltaE 492.302533 MeV, 每核子per nucleon 8791.1167 keV | AME2020 Fe-56: "
+              "结合能B 492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
+              "55.93493554(29) u");
+    const NuclideEntry* og = FindNuclide(118, 295);
+    ASSERT_NE(og, nullptr);
+    EXPECT_EQ(
+        NuclideFiguresText(*og, false),
+        "AME2020 Og-295: B 结合能 2087.35(66)# MeV, B/A 每核子 7075.8(22)# keV, mass 原子质量 "
+        "295.21618(70)# u (# estimated 估计值)");
+}
+
+TEST(NuclideText, ListRowsLeadWithTheInterfaceLanguage) {
+    const NuclideEntry* iron = FindNuclide(26, 56);
+    ASSERT_NE(iron, nullptr);
+    EXPECT_EQ(NuclideEntryText(*iron, true, true), "铁-56 Fe-56");
+    EXPECT_EQ(NuclideEntryText(*iron, true, false), "Fe-56 铁-56");
+    EXPECT_EQ(NuclideEntryText(*iron, false, false), "Fe-56");
+}
+
 TEST(NuclideText, EntryTextNamesBothWaysOrTheSymbolAlone) {
-    const NuclideEntry* iron = Find(26, 56);
+    const NuclideEntry* iron = FindNuclide(26, 56);
     ASSERT_NE(iron, nullptr);
     EXPECT_EQ(NuclideEntryText(*iron), "铁-56 Fe-56");
     EXPECT_EQ(NuclideEntryText(*iron, false), "Fe-56");

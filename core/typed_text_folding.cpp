@@ -1,0 +1,107 @@
+#include "typed_text_folding.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+#include <vector>
+
+namespace nuklidor {
+
+namespace {
+
+// Longer texts are not names; they fold to nothing rather than cost time.
+constexpr std::size_t kLongestFolded = 256;
+
+bool LeftOut(UChar32 c) {
+    switch (u_charType(c)) {
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_DASH_PUNCTUATION:
+        return true;
+    default:
+        break;
+    }
+    switch (c) {
+    case 0x2212: // minus sign, a math symbol rather than a dash
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '#':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text as UTF-16 after compatibility folding, or empty when the text is
+// not valid UTF-8 or the folding fails.
+std::u16string CompatibilityFolded(std::string_view typed) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    if (U_FAILURE(status))
+        return {};
+    std::u16string wide(typed.size(), u'\0');
+    int32_t wideLength = 0;
+    // Strict conversion: an invalid byte is an error, never replaced.
+    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &wideLength, typed.data(),
+                  static_cast<int32_t>(typed.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    wide.resize(static_cast<std::size_t>(wideLength));
+    // NFKC expands a character to at most 18 code units.
+    std::u16string folded(wide.size() * 18 + 1, u'\0');
+    const int32_t foldedLength = unorm2_normalize(nfkc, wide.data(), wideLength, folded.data(),
+                                                  static_cast<int32_t>(folded.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    folded.resize(static_cast<std::size_t>(foldedLength));
+    return folded;
+}
+
+void AppendUtf8(std::string& out, UChar32 c) {
+    char bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    UBool error = false;
+    U8_APPEND(bytes, length, U8_MAX_LENGTH, c, error);
+    if (!error)
+        out.append(bytes, static_cast<std::size_t>(length));
+}
+
+} // namespace
+
+std::string FoldedTypedText(std::string_view typed) {
+    if (typed.empty() || typed.size() > kLongestFolded)
+        return {};
+    const std::u16string folded = CompatibilityFolded(typed);
+    std::string result;
+    result.reserve(folded.size());
+    bool inDigits = false;
+    std::size_t digitsStart = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(folded.size());) {
+        UChar32 c = 0;
+        U16_NEXT(folded.data(), i, static_cast<int32_t>(folded.size()), c);
+        if (LeftOut(c))
+            continue;
+        const UChar32 lower = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        const bool digit = lower >= '0' && lower <= '9';
+        if (digit && !inDigits)
+            digitsStart = result.size();
+        // Leading zeros of a mass number: "056" is 56. A lone zero stays.
+        if (digit && lower != '0' && result.size() > digitsStart &&
+            result.find_first_not_of('0', digitsStart) == std::string::npos)
+            result.erase(digitsStart);
+        inDigits = digit;
+        AppendUtf8(result, lower);
+    }
+    return result;
+}
+
+} // namespace nuklidor

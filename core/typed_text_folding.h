@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nuklidor {
+
+// Typed or pasted text folded the way it is matched against names: Unicode
+// compatibility folding (NFKC: full-width letters and digits to ASCII,
+// superscript digits to digits, the ideographic space to a space), then
+// lower case, with every space, dash, line break, control and invisible
+// format character (zero-width space, byte order mark, soft hyphen) left
+// out, and brackets and the '#' of a copied list row left out too. A run of
+// digits loses its leading zeros. Text that is not valid UTF-8 folds to "",
+// which matches nothing. UTF-8 in and out.
+std::string FoldedTypedText(std::string_view typed);
+
+} // namespace nuklidor
