@@ -86,15 +86,18 @@ void NuclideChartView::MoveCursorTo(ChartCell cell) {
     NotifyChartCursorMoved(this);
 }
 
-// The name box's own matching: the first nuclide it would list.
+// The name box's own matching: the nuclide the text names outright
+// ("deuterium"), else the first it would list.
 bool NuclideChartView::TypeAhead(const QString& text) {
     if (!typedAt_.isValid() || typedAt_.elapsed() > kTypeAheadPauseMs)
         typed_.clear();
     typedAt_.start();
     typed_ += text;
-    const std::vector<std::uint16_t> found = FindNuclides(typed_.toStdString());
-    if (!found.empty())
-        MoveCursorTo(grid_->CellOf(found.front()));
+    const NuclideLookup found = LookUpNuclide(typed_.toStdString());
+    if (found.named)
+        MoveCursorTo(grid_->CellOf(*found.named));
+    else if (!found.rows.empty())
+        MoveCursorTo(grid_->CellOf(found.rows.front()));
     return true;
 }
 

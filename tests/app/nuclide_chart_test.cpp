@@ -195,6 +195,9 @@ TEST_F(ChartWindowTest, TypingANameMovesTheCursorThroughTheNameBoxMatching) {
     QTest::qWait(1300); // a pause starts a new name
     QTest::keyClicks(View(), QStringLiteral("pb208"));
     EXPECT_EQ(NameOf(View()->CursorNuclide()), "Pb-208");
+    QTest::qWait(1300);
+    QTest::keyClicks(View(), QStringLiteral("deuterium"));
+    EXPECT_EQ(NameOf(View()->CursorNuclide()), "H-2");
     EXPECT_EQ(window->Record().Name, "未命名原子") << "typing only moves the cursor";
 }
 
