@@ -79,7 +79,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
+    PlaceOnScreen(*this);
     OKButton->setFocus();
 }
 

@@ -134,4 +134,13 @@ bool DesktopHasApplicationFor(const QString& mimeType) {
     return AnyApplicationDeclares(types, removed);
 }
 
+bool DesktopHasApplicationFor(const QUrl& address) {
+    if (address.isLocalFile())
+        return DesktopHasApplicationFor(
+            QMimeDatabase()
+                .mimeTypeForFile(address.toLocalFile(), QMimeDatabase::MatchExtension)
+                .name());
+    return DesktopHasApplicationFor(QStringLiteral("x-scheme-handler/") + address.scheme());
+}
+
 } // namespace nuklidor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace nuklidor {
 
@@ -11,5 +12,9 @@ namespace nuklidor {
 // applications' desktop files declare. Read directly rather than through
 // xdg-mime, whose shell scripts take a noticeable part of a second per type.
 bool DesktopHasApplicationFor(const QString& mimeType);
+
+// Whether the desktop has an application for an address: for a local file
+// the type its name gives, else the handler of its scheme.
+bool DesktopHasApplicationFor(const QUrl& address);
 
 } // namespace nuklidor

@@ -11,6 +11,7 @@
 #include "nuclide_chart_window.h"
 #include "print_area.h"
 #include "print_job.h"
+#include "result_announcer.h"
 #include "screen_placement.h"
 #include "utf8_text.h"
 
@@ -34,9 +35,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_u
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Nuklidor核能星盘2022"));
     setBackgroundRole(QPalette::Button);
-    client_ = new QWidget(this);
-    setCentralWidget(client_);
-
+    CreateClientArea();
     CreateMenus();
     CreateParameterGroup();
     CreateConverterGroup();
@@ -52,8 +51,15 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), printJob_(std::make_u
 
 TFrmMain::~TFrmMain() = default;
 
+// What a command changed is announced; the boxes a showing fills are not
+// news.
 void TFrmMain::Run(void (TFrmMain::*handler)()) {
+    const bool announced = handler != &TFrmMain::FormShow;
+    if (announced)
+        announcer_->Remember();
     RunGuarded(this, [this, handler] { (this->*handler)(); });
+    if (announced)
+        announcer_->AnnounceChanges();
 }
 
 void TFrmMain::BtnCalcEClick() {
@@ -178,12 +184,21 @@ void TFrmMain::ShowHelpNotice(const char* name, const QString& chinese, const QS
                     chinese + path + english + path, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
     box.setTextFormat(Qt::PlainText);
+    // The user may want to copy the path or address into another program.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 
-// The desktop's answer is not examined: a browser reports its own failures.
+// Once the desktop has taken the address, a browser reports its own
+// failures; an address nothing can open is said so, with the address to copy.
 void TFrmMain::MnuWebClick() {
-    OpenUrl(ProductWebAddress());
+    const QUrl address = ProductWebAddress();
+    if ((openUrl_ || DesktopHasApplicationFor(address)) && OpenUrl(address))
+        return;
+    const QString shown = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
+                                                : address.toString();
+    ShowHelpNotice("WebAddressNotOpened", QStringLiteral("不能打开本软件网站"),
+                   QStringLiteral("\r\nCan not Open the Web Site: "), shown);
 }
 
 void TFrmMain::MnuAboutClick() {
@@ -222,8 +237,8 @@ void TFrmMain::ApplyTexts(bool chinese) {
         chartWindow_->SetChinese(chinese);
 }
 
-// Centred on the first showing; FormShow on every showing by the program
-// (not when the window manager merely restores it).
+// Placed on the screen on the first showing; FormShow on every showing by
+// the program (not when the window manager merely restores it).
 void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous())
@@ -231,7 +246,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
     const bool first = !shownBefore_;
     if (first) {
         shownBefore_ = true;
-        CentreOnScreen(*this);
+        PlaceOnScreen(*this);
         Box(BoxId::Name)->setFocus(Qt::OtherFocusReason);
     }
     Run(&TFrmMain::FormShow);

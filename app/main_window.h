@@ -25,6 +25,7 @@ class NuclideChartWindow;
 class NuclideCompleter;
 class PrintArea;
 class PrintJob;
+class ResultAnnouncer;
 class TAboutBox;
 
 // The calculator's one working window: the value boxes and calculation
@@ -106,6 +107,8 @@ public:
     QAction* MnuNuclideChart = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
+    // Tells screen readers what each command changed.
+    ResultAnnouncer* Announcer() const { return announcer_; }
 
     // The name box's completer; none until the first keystroke in the box.
     QCompleter* NameCompleter() const;
@@ -121,6 +124,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CreateClientArea();
     void CreateMenus();
     void CreateParameterGroup();
     void CreateConverterGroup();
@@ -158,6 +162,7 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     std::unique_ptr<PrintJob> printJob_;
     NuclideCompleter* nuclideCompleter_ = nullptr;
+    ResultAnnouncer* announcer_ = nullptr;
     int chosenNuclide_ = -1; // the last nuclide chosen, and the name it gave
     QString chosenName_;
     QStringList chosenResults_; // every box as the choice left it

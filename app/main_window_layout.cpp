@@ -6,12 +6,15 @@
 #include "print_area.h"
 #include "product_notice.h"
 #include "push_button.h"
+#include "result_announcer.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 namespace nuklidor {
@@ -51,6 +54,11 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// A menu is named by its title without the accelerator's mark.
+void NameAfterTitle(QMenu* menu) {
+    menu->setAccessibleName(QString(menu->title()).remove(u'&'));
+}
+
 } // namespace
 
 LabelledBox* TFrmMain::CreateBox(BoxId box, QWidget* parent, int left, int top, int width) {
@@ -77,9 +85,28 @@ QAction* TFrmMain::CreateMenuEntry(QMenu* menu, const char* name, const QString&
     return action;
 }
 
+// The groups stand at fixed places on a client area of fixed size. A
+// window smaller than that (a small screen, a large scale) scrolls it, with
+// scroll bars only then, so every control stays within reach; Tab scrolls
+// the control it reaches into view.
+void TFrmMain::CreateClientArea() {
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setBackgroundRole(QPalette::Button);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(kClientWidth, kGroupsHeight);
+    client_->setBackgroundRole(QPalette::Button);
+    scroller->setWidget(client_);
+    setCentralWidget(scroller);
+}
+
 void TFrmMain::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMnu"));
+    bar->setAccessibleName(Text("主菜单Main Menu"));
 
     MnuFile = bar->addMenu(Text("文件&File"));
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
@@ -110,6 +137,8 @@ void TFrmMain::CreateMenus() {
     MnuHelp->addSeparator()->setObjectName(QStringLiteral("N1"));
     MnuAbout =
         CreateMenuEntry(MnuHelp, "MnuAbout", Text("关于本软件&About"), &TFrmMain::MnuAboutClick);
+    for (QMenu* menu : {MnuFile, MnuSetup, MnuHelp})
+        NameAfterTitle(menu);
 }
 
 void TFrmMain::CreateParameterGroup() {
@@ -179,14 +208,29 @@ void TFrmMain::CreateStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(true);
+    bar->setAccessibleName(Text("状态栏Status Bar"));
+    if (auto* grip = bar->findChild<QSizeGrip*>())
+        grip->setAccessibleName(Text("调整窗口大小Size Grip"));
     StatusPanel1 = new QLabel(Text("就绪"), bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(150);
     StatusPanel2 = new QLabel(UsualNotice(), bar);
     StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
     StatusPanel2->setMinimumWidth(50);
+    // A panel is named by what it shows, and says what it is.
+    StatusPanel1->setAccessibleDescription(Text("状态Status"));
+    StatusPanel2->setAccessibleDescription(Text("提示Notice"));
     bar->addWidget(StatusPanel1);
     bar->addWidget(StatusPanel2, 1);
+    // Outside the bar's layout: it draws nothing and is only heard.
+    announcer_ = new ResultAnnouncer(
+        [this] {
+            std::vector<ResultAnnouncer::Box> boxes;
+            for (const BoxBinding& row : kBoxBindings)
+                boxes.emplace_back(Box(row.box)->Caption(), Box(row.box)->text());
+            return boxes;
+        },
+        bar);
 }
 
 // Tab moves through the left group in a fixed order of its own, not in

@@ -4,6 +4,10 @@
 #include "returned_memory.h"
 #include "utf8_text.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextCursor>
@@ -51,6 +55,15 @@ PrintArea::PrintArea(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Told of each change before the lines are laid out again.
     connect(document(), &QTextDocument::contentsChange, this, &PrintArea::NoteChange);
+    // Clear is a button: right after it the focus is on the button, where
+    // Ctrl+Z and Ctrl+Y would otherwise go nowhere. Where the area or a
+    // box has the focus, the key is theirs.
+    for (const auto& [keys, step] : {std::pair{QKeySequence::Undo, &PrintArea::UndoClearStep},
+                                     std::pair{QKeySequence::Redo, &PrintArea::RedoClearStep}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { (this->*step)(); });
+    }
 }
 
 // The document outlives this part of the area: it must no longer call back.
@@ -65,6 +78,8 @@ PrintArea::~PrintArea() {
 // looked at.
 void PrintArea::NoteChange(int position, int removed, int added) {
     Q_UNUSED(removed);
+    if (!changingByClearStep_)
+        ForgetCleared();
     const QTextDocument* doc = document();
     QTextBlock block = doc->findBlock(position);
     const QTextBlock last = doc->findBlock(std::min(position + added, doc->characterCount() - 1));
@@ -82,11 +97,91 @@ void PrintArea::NoteChange(int position, int removed, int added) {
         setWordWrapMode(mode);
 }
 
+// The document's own undo would keep every removed line with its layout
+// and format; the plain text alone is enough to bring the lines back.
+// A second Clear of the emptied area (a double click) keeps the text that
+// the first one removed.
 void PrintArea::Clear() {
-    clear(); // the undo history goes with the text
+    if (clearStep_ == ClearStep::CanRestore && document()->isEmpty())
+        return;
+    QString text = document()->toRawText();
+    changingByClearStep_ = true;
+    clear(); // the undo history of typing goes with the text
     NoteChange(0, 0, 0);
+    changingByClearStep_ = false;
+    clearedText_ = std::move(text);
+    clearedText_.squeeze();
+    clearStep_ = ClearStep::CanRestore;
     // The lines' layouts are let go once the events now queued have run.
     QTimer::singleShot(0, this, &ReturnFreedMemory);
+}
+
+// The raw text holds a paragraph separator between lines, which the
+// cursor turns back into lines, and keeps the line separators inside a
+// report as they were.
+void PrintArea::RestoreCleared() {
+    QTextDocument* doc = document();
+    QTextCursor cursor(doc);
+    changingByClearStep_ = true;
+    doc->setUndoRedoEnabled(false);
+    cursor.insertText(clearedText_);
+    doc->setUndoRedoEnabled(true);
+    changingByClearStep_ = false;
+    setTextCursor(cursor);
+    clearedText_.clear();
+    clearedText_.squeeze();
+    clearStep_ = ClearStep::CanClearAgain;
+}
+
+void PrintArea::ForgetCleared() {
+    if (clearStep_ == ClearStep::None)
+        return;
+    clearStep_ = ClearStep::None;
+    clearedText_.clear();
+    clearedText_.squeeze();
+}
+
+bool PrintArea::UndoClearStep() {
+    if (clearStep_ != ClearStep::CanRestore)
+        return false;
+    RestoreCleared();
+    return true;
+}
+
+bool PrintArea::RedoClearStep() {
+    if (clearStep_ != ClearStep::CanClearAgain)
+        return false;
+    Clear();
+    return true;
+}
+
+void PrintArea::keyPressEvent(QKeyEvent* event) {
+    if ((event == QKeySequence::Undo && UndoClearStep()) ||
+        (event == QKeySequence::Redo && RedoClearStep())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// The area's own menu offers the same step as the keys.
+void PrintArea::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<const char*, bool (PrintArea::*)()> steps[] = {
+        {"edit-undo", &PrintArea::UndoClearStep}, {"edit-redo", &PrintArea::RedoClearStep}};
+    const bool offered[] = {clearStep_ == ClearStep::CanRestore,
+                            clearStep_ == ClearStep::CanClearAgain};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        auto* action = menu->findChild<QAction*>(QString::fromLatin1(steps[i].first));
+        if (action == nullptr || !offered[i])
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this,
+                [this, step = steps[i].second] { (this->*step)(); });
+    }
+    menu->popup(event->globalPos());
 }
 
 // Only the end of the area is looked at. A report the program adds is no

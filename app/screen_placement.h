@@ -4,8 +4,9 @@ class QWidget;
 
 namespace nuklidor {
 
-// Moves a shown window, frame included, to the centre of its screen's
-// available area.
-void CentreOnScreen(QWidget& window);
+// Places a shown window, frame included, on its screen's available area:
+// centred where it fits; where it does not, shrunk to the area and at its
+// top-left, so the title bar and every edge stay within reach.
+void PlaceOnScreen(QWidget& window);
 
 } // namespace nuklidor

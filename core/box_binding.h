@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atom_record.h"
+#include "calc_error.h"
 #include "number_text.h"
 
 #include <array>
@@ -82,8 +83,33 @@ public:
     virtual void SetText(BoxId box, const std::string& text) = 0;
 };
 
+// Says which box's text an error came from, so the window can take the
+// user there. Mixed into the errors reading a box raises; they keep their
+// own kind and message.
+class FromBox {
+public:
+    explicit FromBox(BoxId box) : box_(box) {}
+    virtual ~FromBox() = default;
+    BoxId Box() const { return box_; }
+
+private:
+    BoxId box_;
+};
+
+class BoxConversionError : public ConversionError, public FromBox {
+public:
+    BoxConversionError(const ConversionError& error, BoxId box)
+        : ConversionError(error), FromBox(box) {}
+};
+
+class BoxOverflowError : public OverflowError, public FromBox {
+public:
+    explicit BoxOverflowError(BoxId box) : FromBox(box) {}
+};
+
 // Parses every box into the record in table order; the first bad box stops
-// it with the rows before it already stored.
+// it with the rows before it already stored, raising its error with the box
+// named.
 void ReadAllBoxes(const AtomBoxes& boxes, TAtomData& record,
                   const NumberFormat& format = NumberFormat());
 

@@ -18,8 +18,9 @@ packages=(
 )
 
 # Locales the C library must know: the separator tests run again under a
-# comma locale.
-locales=(de_DE.UTF-8)
+# comma locale, and CI runs the whole suite again under a comma locale and
+# a Chinese one.
+locales=(de_DE.UTF-8 zh_CN.UTF-8)
 
 sudo_cmd=()
 [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)

@@ -7,7 +7,7 @@ scripts/install-deps.sh
 build=${NUKLIDOR_SANITIZED_BUILD_DIR:-build-sanitized}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNUKLIDOR_BUILD_BENCHMARKS=OFF \
+    -DNUKLIDOR_BUILD_BENCHMARKS=OFF -DNUKLIDOR_TEST_TIMEOUT_SCALE=4 \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build"
 

@@ -2,11 +2,16 @@
 and with the keyboard: every control found by role and by the name a user
 sees, in both languages; the binding energy computed and reported; error
 boxes read and closed; typing over the name at start; focused buttons
-pressed with Return and keypad Enter; the language menu's marks.
+pressed with Return and keypad Enter; the language menu's marks; the
+result of a command announced as a notification. Numbers are typed and read
+with the decimal separator of the locale the test runs under, as the
+window uses it. A wait that times out stops the test, saying what it
+waited for.
 
     atspi_test.py <program>   (run by run_atspi_test.sh)
 """
 
+import locale
 import os
 import signal
 import subprocess
@@ -57,17 +62,33 @@ MENU_ITEMS = ["文件File", "退出本软件Exit", "设置Setup", "中文界面C
 APPLICATION = "Nuklidor核能星盘"
 WINDOW = "Nuklidor核能星盘2022"
 
+
+
+def localized(number):
+    """A number written with "." as the window shows it under this locale."""
+    locale.setlocale(locale.LC_ALL, "")
+    return number.replace(".", locale.localeconv()["decimal_point"])
+
+
 # Hydrogen, typed as the sample shows it; the binding energy it gives.
 HYDROGEN = [
-    ("原子名称Name", "H"), ("质子数量PNum", "1"), ("每个质子的质量PerP(Kg)", "1.6726231E-27"),
-    ("中子数量NNum", "0"), ("每个中子的质量PerN(Kg)", "1.6749286E-27"), ("电子的数量ElecCount", "1"),
-    ("每个电子的质量ElecPerMass(Kg)", "9.1093897E-31"),
-    ("粒子的总质量TotalMass(Kg)", "1.6737235385484E-27"),
+    ("原子名称Name", "H"), ("质子数量PNum", "1"),
+    ("每个质子的质量PerP(Kg)", localized("1.6726231E-27")),
+    ("中子数量NNum", "0"), ("每个中子的质量PerN(Kg)", localized("1.6749286E-27")),
+    ("电子的数量ElecCount", "1"),
+    ("每个电子的质量ElecPerMass(Kg)", localized("9.1093897E-31")),
+    ("粒子的总质量TotalMass(Kg)", localized("1.6737235385484E-27")),
 ]
-DELTA_E = "-1.70313727455127E-14"
+DELTA_E = localized("-1.70313727455127E-14")
+MENU_BAR = "主菜单Main Menu"
+STATUS_BAR = "状态栏Status Bar"
 
 failures = []
 passed = []
+
+
+class WaitFailed(Exception):
+    """A wait that timed out: what follows it would only wait in vain."""
 
 
 def check(condition, what):
@@ -86,6 +107,8 @@ def main(program):
     except StartError as error:
         failures.append(f"set-up: {error}")
         print("FAIL:", failures[-1])
+    except WaitFailed as error:
+        print("stopped after a failed wait:", error, flush=True)
     except Exception as error:  # an AT-SPI call that failed or timed out
         failures.append(f"stopped: {error!r}")
         print("FAIL:", failures[-1])
@@ -175,6 +198,51 @@ def labelled_by(node):
     return names
 
 
+def pump():
+    """Delivers the events the program sent meanwhile."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def waited(what, ready, timeout=30):
+    """Waits for `ready`; a timeout is a failure that stops the test."""
+    def pumped():
+        pump()
+        return ready()
+    try:
+        return wait_until(what, pumped, timeout)
+    except StartError:
+        check(False, f"timed out after {timeout} s waiting for {what}")
+        raise WaitFailed(what)
+
+
+class Notifications:
+    """The notifications the program shows, as a screen reader hears of
+    them: an object of the role "notification" that starts showing."""
+
+    def __init__(self):
+        A = Atspi()
+        self.heard = []
+        self.listener = A.EventListener.new(self._on_event)
+        self.listener.register("object:state-changed:showing")
+
+    def _on_event(self, event):
+        A = Atspi()
+        if event.detail1 != 1:
+            return
+        try:
+            if event.source.get_role() == A.Role.NOTIFICATION:
+                self.heard.append(event.source.get_name())
+        except Exception as error:  # the object went away meanwhile
+            print("a notification could not be read:", error, flush=True)
+
+    def since(self, count):
+        pump()
+        return self.heard[count:]
+
+
 def has_state(node, state):
     return node.get_state_set().contains(state)
 
@@ -221,6 +289,7 @@ def run_checks(session):
                 return child
         return None
 
+    notifications = Notifications()
     app = wait_until("the program on the accessibility bus", application, timeout=60)
     app.set_cache_mask(A.Cache.NONE)  # every answer fresh from the program
     window = Window(app)
@@ -236,7 +305,8 @@ def run_checks(session):
     choose_language(window, "中文界面Chinese")
     check_every_control(window, chinese=True)
 
-    compute_and_report(window)
+    check_bar_names(window)
+    compute_and_report(window, notifications)
     read_the_error_box(window)
     press_with_the_keyboard(window, session)
     open_the_language_menu(window, session)
@@ -251,7 +321,7 @@ def type_over_the_name_at_start(window, session):
         wait_until("the name box focused", lambda: has_state(name, A.StateType.FOCUSED), 30)
     except StartError:
         check(False, "the name box has the focus at start")
-        return
+        raise WaitFailed("the name box has the focus at start")
     selection = A.Text.get_selection(name, 0) if A.Text.get_n_selections(name) else None
     check(selection is not None and (selection.start_offset, selection.end_offset) == (0, 5),
           "the name's five characters are selected at start")
@@ -316,6 +386,7 @@ def choose_language(window, entry):
             wait_until(f"labels after {entry}", lambda: window.find(A.Role.TEXT, wanted), 30)
         except StartError:
             check(False, f"{entry!r} relabels the boxes")
+            raise WaitFailed(f"{entry!r} relabels the boxes")
 
 
 def box(window, caption):
@@ -331,17 +402,33 @@ def wait_for_text(node, predicate, what, timeout=30):
         return wait_until(what, lambda: predicate(text_of(node)), timeout)
     except StartError:
         check(False, f"{what}: found {text_of(node)[:200]!r}")
-        return None
+        raise WaitFailed(what)
 
 
-def compute_and_report(window):
+def check_bar_names(window):
+    A = Atspi()
+    menu_bar = next(iter(window.all(A.Role.MENU_BAR)), None)
+    check(menu_bar is not None and menu_bar.get_name() == MENU_BAR,
+          f"the menu bar is named {MENU_BAR!r}")
+    status_bar = next(iter(window.all(A.Role.STATUS_BAR)), None)
+    check(status_bar is not None and status_bar.get_name() == STATUS_BAR,
+          f"the status bar is named {STATUS_BAR!r}")
+
+
+def compute_and_report(window, notifications):
     A = Atspi()
     for caption, value in HYDROGEN:
         A.EditableText.set_text_contents(box(window, caption), value)
         check(text_of(box(window, caption)) == value, f"typed {value!r} into {caption!r}")
+    heard_before = len(notifications.heard)
     press(window.find(A.Role.PUSH_BUTTON, "计算原子的结合能DeltaE"))
     wait_for_text(box(window, "产生的能量DeltaE(J)"), lambda t: t == DELTA_E,
                   "DeltaE after the binding-energy button")
+    announced = f"产生的能量DeltaE(J): {DELTA_E}"
+    heard = waited("a notification after the binding-energy button",
+                   lambda: notifications.since(heard_before), 10)
+    check(any(announced in message for message in heard),
+          f"the notification carries {announced!r}: {heard}")
     press(window.find(A.Role.PUSH_BUTTON, "得到结果区的数据"))
     memo = window.find(A.Role.TEXT, PRINT_AREA)
     report = wait_for_text(memo, lambda t: f"产生的能量DeltaE(J):{DELTA_E}" in t,
@@ -382,7 +469,7 @@ def read_one_error_box(window, what, message, whole):
         alert = wait_until("the error box", lambda: error_box(window), 30)
     except StartError:
         check(False, f"{what}: an error box appears")
-        return
+        raise WaitFailed(f"{what}: an error box appears")
     check(alert.get_name() == APPLICATION, f"{what}: error box titled {alert.get_name()!r}")
     labels = [n.get_name() for n in window.all(A.Role.LABEL, alert)]
     if whole:
@@ -403,11 +490,13 @@ def read_one_error_box(window, what, message, whole):
         wait_until("OK focused", lambda: has_state(ok, A.StateType.FOCUSED), 30)
     except StartError:
         check(False, f"{what}: the error box's OK button has the focus")
+        raise WaitFailed(f"{what}: the error box's OK button has the focus")
     press(ok)
     try:
         wait_until("the error box to close", lambda: error_box(window) is None, 30)
     except StartError:
         check(False, f"{what}: OK closes the error box")
+        raise WaitFailed(f"{what}: OK closes the error box")
 
 
 def press_with_the_keyboard(window, session):
@@ -417,6 +506,7 @@ def press_with_the_keyboard(window, session):
         wait_until("the window active again", lambda: has_state(frame, A.StateType.ACTIVE), 30)
     except StartError:
         check(False, "the main window is active again after the error box")
+        raise WaitFailed("the main window is active again after the error box")
     cases = [  # (button, key, effect on a box or the print area)
         ("数据例子Datas Sample", "Return",
          lambda: text_of(box(window, "原子名称Name")) == "氢原子", "Return on the sample button"),
@@ -430,7 +520,7 @@ def press_with_the_keyboard(window, session):
             wait_until(f"{name} focused", lambda: has_state(button, A.StateType.FOCUSED), 30)
         except StartError:
             check(False, f"{name!r} takes the focus")
-            continue
+            raise WaitFailed(f"{name!r} takes the focus")
         check(not effect(), f"{what}: not done before the key")
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=session.env,
                        check=True, timeout=30)
@@ -438,6 +528,7 @@ def press_with_the_keyboard(window, session):
             wait_until(what, effect, 30)
         except StartError:
             check(False, f"{what} presses the focused button")
+            raise WaitFailed(f"{what} presses the focused button")
     # Return in a box presses nothing.
     name_box = box(window, "原子名称Name")
     A.Component.grab_focus(name_box)
@@ -457,6 +548,7 @@ def open_the_language_menu(window, session):
         wait_until("the marks set", lambda: has_state(chinese, A.StateType.CHECKED), 30)
     except StartError:
         check(False, "opening the setup menu marks Chinese")
+        raise WaitFailed("opening the setup menu marks Chinese")
     check(not has_state(english, A.StateType.CHECKED), "English is not marked")
     check(english.get_role() != A.Role.RADIO_MENU_ITEM, "English is not a radio entry")
     subprocess.run(["xdotool", "key", "Escape"], env=session.env, check=True, timeout=30)

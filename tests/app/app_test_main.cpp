@@ -7,9 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt's offscreen platform, with an ordinary desktop screen described to
+    // it rather than its small default one: the window opens at its full
+    // size, as on a user's desktop. A run that names its own screen keeps it.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || std::strcmp(platform, "offscreen") == 0) {
+        const std::string described = std::string("offscreen:configfile=") + NUKLIDOR_TEST_SCREEN;
+        setenv("QT_QPA_PLATFORM", described.c_str(), 1);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     nuklidor::GuardedApplication application(argc, argv);
     nuklidor::SetUpApplication();

@@ -2,6 +2,9 @@
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace nuklidor::testing {
 namespace {
@@ -51,6 +54,68 @@ TEST_F(WindowTest, TheErrorDisplayIsPlainTextAndCopiesLikeWindows) {
                                           "---------------------------\n"
                                           "OK   \n"
                                           "---------------------------\n"));
+}
+
+// After the message, the box at fault has the focus with its whole text
+// selected, wherever the focus was and whichever command read it.
+TEST_F(WindowTest, AfterAnErrorTheFaultyBoxHasTheFocusWithItsTextSelected) {
+    struct FaultCase {
+        const char* what;
+        BoxId box;
+        const char* text;
+        QPushButton* TFrmMain::*button;
+    };
+    const FaultCase cases[] = {
+        {"a word in PerN, binding energy", BoxId::PerN, "abc", &TFrmMain::BtnCalcE},
+        {"a word in PNum, proton command", BoxId::PNum, "x1", &TFrmMain::BtnCalcPMassE},
+        {"too large for a double in TotalMass", BoxId::TotalMass, "1E400", &TFrmMain::BtnCalcE},
+        {"a word in the joule box", BoxId::EJ, "1,5", &TFrmMain::BtnEJ2Eev},
+        {"the last box read, eV", BoxId::EeV, "--1", &TFrmMain::BtnEeV2EJ},
+    };
+    for (const FaultCase& row : cases) {
+        Click(window->BtnSample);
+        Type(row.box, QString::fromUtf8(row.text));
+        window->Memo->setFocus(Qt::OtherFocusReason); // somewhere else
+        const auto box = CaptureMessageBox([&] { Click((*window).*row.button); });
+        ASSERT_TRUE(box.has_value()) << row.what;
+        QApplication::processEvents();
+        EXPECT_TRUE(Box(row.box)->hasFocus()) << row.what;
+        EXPECT_EQ(QApplication::focusWidget(), Box(row.box)) << row.what;
+        EXPECT_EQ(Box(row.box)->selectedText(), QString::fromUtf8(row.text)) << row.what;
+        EXPECT_EQ(Shown(row.box), QString::fromUtf8(row.text)) << row.what << ": the text stays";
+    }
+}
+
+// In a window smaller than its layout, the faulty box is scrolled into
+// view, its caret within the visible part of the client area.
+TEST_F(WindowTest, InASmallWindowTheFaultyBoxIsScrolledIntoView) {
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    window->resize(500, 300);
+    QApplication::processEvents();
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    Type(BoxId::EeV, QStringLiteral("abc"));
+    const auto box = CaptureMessageBox([&] { Click(window->BtnEeV2EJ); });
+    ASSERT_TRUE(box.has_value());
+    QApplication::processEvents();
+    ASSERT_TRUE(Box(BoxId::EeV)->hasFocus());
+    const QRect caret = Box(BoxId::EeV)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect seen(Box(BoxId::EeV)->mapTo(scroller->viewport(), caret.topLeft()), caret.size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
+        << "the caret at " << seen.x() << "," << seen.y();
+}
+
+// An error that no box caused leaves the focus where it was.
+TEST_F(WindowTest, AnErrorNoBoxCausedLeavesTheFocusAlone) {
+    Type(BoxId::EJ, QStringLiteral("1E300"));
+    window->BtnEJ2Eev->setFocus(Qt::OtherFocusReason);
+    const auto box = CaptureMessageBox([&] { Click(window->BtnEJ2Eev); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, QStringLiteral("Floating point overflow."));
+    QApplication::processEvents();
+    EXPECT_FALSE(Box(BoxId::EJ)->hasFocus());
+    EXPECT_EQ(Box(BoxId::EJ)->selectedText(), QString());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -67,6 +68,27 @@ TEST_F(WindowTest, ReturnAndEnterPressTheFocusedButtonAndNoOther) {
         QTest::keyClick(window->ChkAutoClear, key.key, key.modifiers);
         expectClicks(buttons.size(), std::string(key.what) + " on the check box");
         EXPECT_TRUE(window->ChkAutoClear->isChecked()) << key.what;
+    }
+}
+
+// A held key sends one press and then presses marked as repeats: the
+// button is pressed once, as with Space, and one report is added.
+TEST_F(WindowTest, AHeldReturnOrEnterPressesTheButtonOnce) {
+    QApplication::setActiveWindow(window.get());
+    window->ChkAutoClear->setChecked(false); // reports would accumulate
+    Click(window->BtnSample);
+    for (const EnterKey& key : kEnterKeys) {
+        Click(window->BtnClear);
+        window->BtnGetResult->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(window->BtnGetResult, &QAbstractButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, QString(), repeat);
+            QApplication::sendEvent(window->BtnGetResult, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers);
+        QApplication::sendEvent(window->BtnGetResult, &release);
+        EXPECT_EQ(clicks.count(), 1) << key.what;
+        EXPECT_EQ(MemoText().count(QStringLiteral("计算的粒子名称Name:")), 1) << key.what;
     }
 }
 
@@ -133,7 +155,8 @@ TEST_F(WindowTest, OnlyTheChosenLanguageHasAMarkAndTheOtherNothing) {
     for (const auto& c : cases) {
         c.choose->trigger();
         window->MnuSetup->popup(window->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->MnuSetup));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->MnuSetup, 5000))
+            << "the setup menu was not shown within 5 s";
         const std::string chosen = c.choose->text().toStdString();
         EXPECT_TRUE(c.marked->isChecked()) << chosen;
         EXPECT_FALSE(c.blank->isChecked()) << chosen;

@@ -7,11 +7,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTimer>
 
 namespace nuklidor::testing {
 namespace {
+
+// The window scrolls the client area the groups stand on when it is smaller.
+QScrollArea* Scroller(const TFrmMain& window) {
+    return qobject_cast<QScrollArea*>(window.centralWidget());
+}
+QWidget* ClientArea(const TFrmMain& window) {
+    return Scroller(window)->widget();
+}
 
 struct Place {
     const char* name;
@@ -58,6 +69,7 @@ const Place kPlaces[] = {
 };
 
 TEST_F(WindowTest, EveryControlStandsAtItsPlace) {
+    ASSERT_NE(Scroller(*window), nullptr);
     for (const Place& place : kPlaces) {
         auto* widget = window->findChild<QWidget*>(QString::fromLatin1(place.name));
         if (widget == nullptr) {
@@ -69,7 +81,7 @@ TEST_F(WindowTest, EveryControlStandsAtItsPlace) {
         if (place.parent)
             EXPECT_EQ(widget->parentWidget()->objectName(), parent) << place.name;
         else
-            EXPECT_EQ(widget->parentWidget(), window->centralWidget()) << place.name;
+            EXPECT_EQ(widget->parentWidget(), ClientArea(*window)) << place.name;
     }
 }
 
@@ -88,6 +100,10 @@ TEST_F(WindowTest, EachLabelStandsThreePixelsAboveItsBox) {
 TEST_F(WindowTest, TheClientAreaHoldsTheGroupsAndTheStatusBar) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Nuklidor核能星盘2022"));
     EXPECT_EQ(window->centralWidget()->size(), QSize(1297, 609));
+    ASSERT_NE(Scroller(*window), nullptr);
+    EXPECT_EQ(ClientArea(*window)->size(), QSize(1297, 609));
+    EXPECT_FALSE(Scroller(*window)->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Scroller(*window)->verticalScrollBar()->isVisible());
     EXPECT_EQ(window->statusBar()->height(), 19);
     EXPECT_EQ(window->height(), window->menuBar()->height() + 609 + 19);
     EXPECT_EQ(window->StatusPanel1->text(), QStringLiteral("就绪"));
@@ -104,6 +120,58 @@ TEST_F(WindowTest, ResizingMovesOnlyTheStatusBar) {
     EXPECT_EQ(window->Memo->geometry(), memo);
     EXPECT_EQ(window->statusBar()->geometry().bottom(), window->height() - 1);
     EXPECT_EQ(window->statusBar()->width(), 900);
+}
+
+// In a window smaller than its layout, Tab scrolls each control it reaches
+// into view: its caret or, for a button, its top-left corner.
+TEST_F(WindowTest, InASmallWindowTabScrollsEachControlIntoView) {
+    QScrollArea* scroller = Scroller(*window);
+    ASSERT_NE(scroller, nullptr);
+    window->resize(500, 300);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    Box(BoxId::Name)->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 32; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "step " << step;
+        const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect mark = caret.isValid() ? caret : QRect(0, 0, 1, 1);
+        const QRect seen(focused->mapTo(scroller->viewport(), mark.topLeft()), mark.size());
+        EXPECT_TRUE(scroller->viewport()->rect().intersects(seen))
+            << focused->objectName().toStdString() << " out of view at " << seen.x() << ","
+            << seen.y();
+    }
+}
+
+// At 800 x 500 the print area's last line is reached by scrolling the
+// window to the area and the area to its end.
+TEST_F(WindowTest, AtEightHundredByFiveHundredThePrintAreasLastLineCanBeReached) {
+    ASSERT_NE(Scroller(*window), nullptr);
+    for (int i = 0; i < 60; ++i)
+        window->Memo->AddLine("line " + std::to_string(i));
+    window->Memo->AddLine("the last line");
+    window->resize(800, 500);
+    QApplication::processEvents();
+    EXPECT_TRUE(Scroller(*window)->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Scroller(*window)->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window->Memo->geometry(), QRect(8, 24, 505, 417)) << "the area keeps its place";
+    const QPoint place = window->Memo->mapTo(ClientArea(*window), QPoint(0, 0));
+    Scroller(*window)->horizontalScrollBar()->setValue(place.x());
+    Scroller(*window)->verticalScrollBar()->setValue(place.y());
+    window->Memo->moveCursor(QTextCursor::End);
+    window->Memo->ensureCursorVisible();
+    QApplication::processEvents();
+    QTextCursor last = window->Memo->textCursor();
+    last.movePosition(QTextCursor::PreviousBlock);
+    ASSERT_EQ(last.block().text(), QStringLiteral("the last line"));
+    const QRect line = window->Memo->cursorRect(last);
+    const QRect inView(
+        window->Memo->viewport()->mapTo(Scroller(*window)->viewport(), line.topLeft()),
+        line.size());
+    EXPECT_TRUE(Scroller(*window)->viewport()->rect().contains(inView))
+        << "the last line at " << inView.x() << "," << inView.y();
+    EXPECT_TRUE(window->Memo->viewport()->rect().contains(line));
 }
 
 TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
@@ -202,7 +270,8 @@ TEST_F(WindowTest, ClosingTheWindowOrChoosingExitEndsTheProgram) {
     EXPECT_FALSE(window->isVisible());
 
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000))
+        << "the main window was not shown on the screen within 5 s";
     EXPECT_EQ(runUntilQuit([&] { window->close(); }), 0); // the frame's close box
     EXPECT_FALSE(window->isVisible());
 }

@@ -76,5 +76,28 @@ TEST(PagedTextTest, ALineTallerThanALayoutCanHoldIsAClearErrorNotABlankPage) {
     EXPECT_EQ(printed.pages, 0);
 }
 
+// Around the length where one line's layout runs out of range: each line
+// prints whole or is refused with the error, never printed with text
+// missing.
+TEST(PagedTextTest, ALineNearTheLayoutsLimitPrintsWholeOrNotAtAll) {
+    bool printedOne = false;
+    bool refusedOne = false;
+    for (const int length : {200000, 240000, 265000, 280000, 290000, 295000}) {
+        const Printed printed = Print(QString(length, u'x'));
+        if (printed.error.empty()) {
+            printedOne = true;
+            const std::string words = PrivateCupsServer::PdfToText(printed.pdf);
+            EXPECT_EQ(std::count(words.begin(), words.end(), 'x'), length)
+                << "a line of " << length << " characters printed with text missing";
+        } else {
+            refusedOne = true;
+            EXPECT_EQ(printed.error, "A line of the print area is too long to print") << length;
+            EXPECT_EQ(printed.pages, 0) << length;
+        }
+    }
+    EXPECT_TRUE(printedOne) << "the shortest line should print";
+    EXPECT_TRUE(refusedOne) << "the longest line should be refused";
+}
+
 } // namespace
 } // namespace nuklidor::testing

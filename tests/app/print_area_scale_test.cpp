@@ -6,8 +6,18 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 namespace nuklidor::testing {
 namespace {
@@ -231,12 +241,165 @@ TEST_F(PrintAreaScaleTest, AReportIsNoUndoStepAndTypingAfterItCanBeUndone) {
     EXPECT_EQ(MemoText(), withReport + QStringLiteral("after"));
 }
 
-TEST_F(PrintAreaScaleTest, ClearLeavesNothingToUndo) {
-    TypeAtEnd(QStringLiteral("typed"));
+// What Clear removed comes back with Undo right after it, as one step,
+// exactly as it was; Redo clears again; the next report or any typing ends
+// that chance.
+TEST_F(PrintAreaScaleTest, UndoRightAfterClearBringsTheTextBackExactly) {
+    using Keys = std::function<void(TFrmMain&)>;
+    const auto ctrl = [](Qt::Key key) {
+        return [key](TFrmMain& w) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.Memo;
+            QTest::keyClick(target, key, Qt::ControlModifier);
+        };
+    };
+    const Keys undo = ctrl(Qt::Key_Z);
+    const Keys redo = ctrl(Qt::Key_Y);
+    const Keys clear = [](TFrmMain& w) { Click(w.BtnClear); };
+    const Keys focusArea = [](TFrmMain& w) { w.Memo->setFocus(Qt::OtherFocusReason); };
+    const Keys type = [this](TFrmMain&) { TypeAtEnd(QStringLiteral("new")); };
+    const Keys report = [](TFrmMain& w) { Click(w.BtnGetResult); };
+    enum class Expect { Before, Empty, New, ReportOnly };
+    struct UndoCase {
+        const char* what;
+        std::vector<Keys> steps;
+        Expect expected;
+    };
+    const std::vector<UndoCase> cases = {
+        {"Clear, Ctrl+Z with the focus on the button", {clear, undo}, Expect::Before},
+        {"Clear twice (a double click), Ctrl+Z", {clear, clear, undo}, Expect::Before},
+        {"Clear, Ctrl+Z in the area", {clear, focusArea, undo}, Expect::Before},
+        {"Clear, Ctrl+Z twice: one step", {clear, focusArea, undo, undo}, Expect::Before},
+        {"Clear, Ctrl+Z, Ctrl+Y", {clear, undo, redo}, Expect::Empty},
+        {"Clear, Ctrl+Z, Ctrl+Y, Ctrl+Z", {clear, undo, redo, undo}, Expect::Before},
+        {"Clear, typing, Ctrl+Z", {clear, type, undo}, Expect::Empty},
+        {"Clear, typing, Ctrl+Z twice", {clear, type, undo, undo}, Expect::Empty},
+        {"Clear, typing", {clear, type}, Expect::New},
+        {"Clear, a report, Ctrl+Z", {clear, report, focusArea, undo}, Expect::ReportOnly},
+        {"Ctrl+Y without Clear", {redo}, Expect::Before},
+    };
     Click(window->BtnClear);
-    EXPECT_FALSE(window->Memo->document()->isUndoAvailable());
-    QTest::keyClick(window->Memo, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(MemoText(), QString());
+    for (int i = 0; i < 3; ++i)
+        Click(window->BtnGetResult);
+    TypeAtEnd(QStringLiteral("typed\ttext"));
+    QTest::keyClick(window->Memo, Qt::Key_Return, Qt::ShiftModifier); // a line break in a line
+    TypeAtEnd(QStringLiteral("more"));
+    window->Memo->AddLine("a report line\r\nwith its own line break");
+    const QString before = window->Memo->document()->toRawText();
+    const int beforeLines = window->Memo->document()->blockCount();
+    ASSERT_TRUE(before.contains(QChar::LineSeparator));
+    for (const UndoCase& row : cases) {
+        // Each row starts from the same text, with nothing to undo.
+        window->Memo->setPlainText(QString());
+        QTextCursor cursor(window->Memo->document());
+        window->Memo->document()->setUndoRedoEnabled(false);
+        cursor.insertText(before);
+        window->Memo->document()->setUndoRedoEnabled(true);
+        ASSERT_EQ(window->Memo->document()->toRawText(), before) << row.what;
+        ASSERT_FALSE(window->Memo->CanUndoClear()) << row.what;
+        window->BtnClear->setFocus(Qt::OtherFocusReason);
+        for (const Keys& step : row.steps)
+            step(*window);
+        const QString raw = window->Memo->document()->toRawText();
+        switch (row.expected) {
+        case Expect::Before:
+            EXPECT_EQ(raw, before) << row.what;
+            EXPECT_EQ(window->Memo->document()->blockCount(), beforeLines) << row.what;
+            break;
+        case Expect::Empty:
+            EXPECT_EQ(MemoText(), QString()) << row.what;
+            break;
+        case Expect::New:
+            EXPECT_EQ(MemoText(), QStringLiteral("new")) << row.what;
+            break;
+        case Expect::ReportOnly:
+            EXPECT_FALSE(MemoText().isEmpty()) << row.what;
+            EXPECT_FALSE(MemoText().contains(QStringLiteral("typed"))) << row.what;
+            break;
+        }
+    }
+}
+
+// The area's own menu offers the same step.
+TEST_F(PrintAreaScaleTest, TheAreasUndoEntryBringsClearedTextBack) {
+    TypeAtEnd(QStringLiteral("keep me"));
+    const QString before = MemoText();
+    Click(window->BtnClear);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            window->Memo->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->Memo->viewport(), &event);
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<QMenu*>(top); found != nullptr && found->isVisible())
+            menu = found;
+    }
+    ASSERT_NE(menu, nullptr) << "the area's menu did not open";
+    auto* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    menu->close();
+    EXPECT_EQ(MemoText(), before);
+}
+
+// AddressSanitizer's allocator holds freed memory in quarantine: what the
+// program gives back cannot be seen under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUKLIDOR_FREED_MEMORY_HELD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUKLIDOR_FREED_MEMORY_HELD 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(NUKLIDOR_FREED_MEMORY_HELD)
+// The program's resident memory, in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+#endif
+
+// Clearing a large area gives its memory back to the system, keeping only
+// the text itself (two bytes a character) for Undo.
+TEST_F(PrintAreaScaleTest, ClearingALargeAreaHandsItsMemoryBack) {
+#if defined(NUKLIDOR_FREED_MEMORY_HELD)
+    GTEST_SKIP() << "under AddressSanitizer freed memory stays in its quarantine";
+#elif defined(__linux__)
+    constexpr int kLines = 400000;
+    Click(window->BtnClear);
+    QApplication::processEvents();
+    const double empty = ResidentBytes();
+    // Added report by report, as the report button adds them, and shown as
+    // they come, so the heap holds them among the window's other blocks.
+    for (int report = 0; report < kLines / 20; ++report) {
+        std::string text;
+        for (int line = 0; line < 20; ++line)
+            text += "report " + std::to_string(report) + " line " + std::to_string(line) + "\r\n";
+        window->Memo->AddLine(text);
+        if (report % 500 == 0)
+            QApplication::processEvents();
+    }
+    const qsizetype characters = window->Memo->document()->characterCount();
+    QApplication::processEvents();
+    const double full = ResidentBytes();
+    Click(window->BtnClear);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const double cleared = ResidentBytes();
+    const double textCopy = 2.0 * static_cast<double>(characters);
+    const double grown = full - empty;
+    ASSERT_GT(grown, 4 * textCopy) << "the lines took less memory than expected";
+    EXPECT_LT(cleared - empty, textCopy + 0.25 * grown)
+        << "resident: empty " << empty / 1e6 << " MB, full " << full / 1e6 << " MB, cleared "
+        << cleared / 1e6 << " MB; the text itself " << textCopy / 1e6 << " MB";
+    QTest::keyClick(window->BtnClear, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Memo->document()->characterCount(), characters);
+#else
+    GTEST_SKIP() << "resident memory is read on Linux only";
+#endif
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 # Runs a window test program on the X platform, on a virtual display of its
 # own that is stopped again however the run ends.
 #   run_on_private_display.sh <test program> [arguments...]
+# The screen is 1400x900, or the size NUKLIDOR_SCREEN names (e.g. 1366x768).
 set -euo pipefail
 
 fifo_dir=$(mktemp -d "${TMPDIR:-/tmp}/nuklidor-display.XXXXXX")
@@ -17,7 +18,7 @@ trap stop EXIT
 
 # The server picks a free display number and writes it to the pipe.
 mkfifo "$fifo_dir/number"
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$fifo_dir/number" \
+Xvfb -displayfd 3 -screen 0 "${NUKLIDOR_SCREEN:-1400x900}x24" -nolisten tcp 3>"$fifo_dir/number" \
     >/dev/null 2>&1 &
 server=$!
 read -r -t 30 number <"$fifo_dir/number"

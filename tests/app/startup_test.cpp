@@ -104,7 +104,8 @@ TEST_F(WindowTest, ShowingTheWindowAgainRewritesEveryBoxFromTheRecord) {
     Type(BoxId::Name, QStringLiteral("typed, never read"));
     Type(BoxId::PerP, QStringLiteral("7"));
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000))
+        << "the main window was not shown on the screen within 5 s";
     EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("1"));
     EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("氢原子"));
     EXPECT_EQ(Shown(BoxId::PerP), QStringLiteral("1.6726231E-27"));

@@ -57,7 +57,8 @@ protected:
         about = std::make_unique<TAboutBox>(window.get());
         window->SetAboutBox(*about);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000))
+            << "the main window was not shown on the screen within 5 s";
         window->activateWindow();
     }
 

@@ -242,5 +242,40 @@ TEST_F(NumberText, VeryLongTextsAreHandled) {
     EXPECT_EQ(ParseReal(small), 0.0L);
 }
 
+// A minus sign is read on each road a text can take: a zero, the exact
+// short path, the library's conversion for a long significand or a large
+// power of ten, and the rewriting of a text with another separator.
+TEST_F(NumberText, AMinusSignCountsOnEveryReadingPath) {
+    struct SignCase {
+        const char* path;
+        const char* withPoint; // rewritten with "," for the comma rows
+        long double expected;
+    };
+    const SignCase cases[] = {
+        {"zero", "-0.0", -0.0L},
+        {"zero with an exponent", "-0.0E30", -0.0L},
+        {"exact short path", "-1.5", -1.5L},
+        {"exact short path, small exponent", "-1.5E-20", -1.5E-20L},
+        {"library, large exponent", "-1.5E30", -1.5E30L},
+        {"library, small exponent", "-1.5E-30", -1.5E-30L},
+        {"library, beyond double", "-1.5E400", -1.5E400L},
+        {"library, twenty significant digits", "-12345678901234567890.5", -12345678901234567890.5L},
+        {"library, blanks around", "  -2.5E31  ", -2.5E31L},
+        {"no integer digits", "-.5E30", -0.5E30L},
+    };
+    const NumberFormat comma(",");
+    for (const SignCase& row : cases) {
+        std::string withComma = row.withPoint;
+        for (char& c : withComma)
+            c = c == '.' ? ',' : c;
+        const long double point = ParseReal(row.withPoint);
+        const long double commaRead = ParseReal(withComma, comma);
+        EXPECT_EQ(point, row.expected) << row.path << " with the point: " << row.withPoint;
+        EXPECT_TRUE(std::signbit(point)) << row.path << " with the point: " << row.withPoint;
+        EXPECT_EQ(commaRead, row.expected) << row.path << " with the comma: " << withComma;
+        EXPECT_TRUE(std::signbit(commaRead)) << row.path << " with the comma: " << withComma;
+    }
+}
+
 } // namespace
 } // namespace nuklidor

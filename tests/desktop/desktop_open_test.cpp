@@ -87,6 +87,12 @@ public:
         WriteFile(QDir(dir_.path()).filePath(QStringLiteral("config/mimeapps.list")), text);
     }
 
+    // Another association list in the user's configuration, such as a
+    // desktop's own "<desktop>-mimeapps.list".
+    void WriteList(const QString& name, const QString& text) {
+        WriteFile(QDir(dir_.path()).filePath(QStringLiteral("config/") + name), text);
+    }
+
     // Names a default whose desktop file is not installed.
     void RegisterStale(const HandlerKind& kind) {
         AddToList(QStringLiteral("Default Applications"), kind,
@@ -209,7 +215,8 @@ TEST_F(DesktopOpenTest, AMissingChmFileIsReportedAsBeforeEvenWithABrowser) {
 TEST_F(DesktopOpenTest, TheWebEntryOpensTheProductPageOrTheAddressTheBuildNames) {
     for (const HandlerKind& kind : {kChmViewer, kBrowser, kHttp, kHttps, kFile})
         desktop.Register(kind);
-    window->MnuWeb->trigger();
+    const auto box = CaptureMessageBox([&] { window->MnuWeb->trigger(); });
+    ASSERT_FALSE(box.has_value()) << box->text.toStdString();
     const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
     if (address.isEmpty()) {
         const QString page =
@@ -221,6 +228,32 @@ TEST_F(DesktopOpenTest, TheWebEntryOpensTheProductPageOrTheAddressTheBuildNames)
         const HandlerKind& handler = url.scheme() == QLatin1String("http") ? kHttp : kHttps;
         EXPECT_EQ(desktop.WaitForHandOver(handler), address);
     }
+}
+
+TEST_F(DesktopOpenTest, WithNothingToOpenTheAddressTheWebEntrySaysSoAndShowsIt) {
+    QString shown;
+    Qt::TextInteractionFlags flags;
+    const bool appeared =
+        WithModal([&] { window->MnuWeb->trigger(); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      ASSERT_NE(box, nullptr);
+                      EXPECT_EQ(box->objectName(), QStringLiteral("WebAddressNotOpened"));
+                      EXPECT_EQ(box->windowTitle(), kHelpMissingTitle);
+                      EXPECT_EQ(box->icon(), QMessageBox::Warning);
+                      shown = box->text();
+                      flags = box->textInteractionFlags();
+                      box->accept();
+                  });
+    ASSERT_TRUE(appeared) << "no box said the address could not be opened";
+    const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
+    const QString expected = address.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/doc/nuklidor.html")
+                                               : address;
+    EXPECT_EQ(shown, QStringLiteral("不能打开本软件网站") + expected +
+                         QStringLiteral("\r\nCan not Open the Web Site: ") + expected);
+    EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
 }
 
 // The association alone, for the cases xdg-open's generic road cannot show.
@@ -279,6 +312,65 @@ TEST(DesktopAssociationTest, TheDesktopsOwnAssociationsDecide) {
             }
         }
         EXPECT_EQ(DesktopHasApplicationFor(QString::fromLatin1(row.asked)), row.expected);
+    }
+}
+
+// Sets XDG_CURRENT_DESKTOP for one scope.
+class CurrentDesktop {
+public:
+    explicit CurrentDesktop(const char* names)
+        : had_(qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")),
+          previous_(qgetenv("XDG_CURRENT_DESKTOP")) {
+        qputenv("XDG_CURRENT_DESKTOP", names);
+    }
+    ~CurrentDesktop() {
+        if (had_)
+            qputenv("XDG_CURRENT_DESKTOP", previous_);
+        else
+            qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+    CurrentDesktop(const CurrentDesktop&) = delete;
+    CurrentDesktop& operator=(const CurrentDesktop&) = delete;
+
+private:
+    bool had_;
+    QByteArray previous_;
+};
+
+// The desktop's own list ("<desktop>-mimeapps.list", the name lower-cased)
+// is read before the common one in the same folder: what it says wins.
+TEST(DesktopAssociationTest, TheDesktopsOwnListComesBeforeTheCommonOne) {
+    const QString id = QStringLiteral("nuklidor-test-chm.desktop");
+    const QString chm = QString::fromLatin1(kChmViewer.mimeType);
+    const QString removed = QStringLiteral("[Removed Associations]\n") + chm + u'=' + id + u'\n';
+    const QString byDefault = QStringLiteral("[Default Applications]\n") + chm + u'=' + id + u'\n';
+    struct ListCase {
+        const char* what;
+        const char* desktops;    // XDG_CURRENT_DESKTOP
+        const char* desktopList; // the desktop's own list's file name
+        bool desktopRemoves;     // else the common list removes
+        bool expected;
+    };
+    const ListCase cases[] = {
+        {"removed by the desktop's list, default in the common one", "X-Nuklidor-Test",
+         "x-nuklidor-test-mimeapps.list", true, false},
+        {"default in the desktop's list, removed in the common one", "X-Nuklidor-Test",
+         "x-nuklidor-test-mimeapps.list", false, true},
+        {"the second of two desktops", "Other:X-Nuklidor-Test", "x-nuklidor-test-mimeapps.list",
+         true, false},
+        {"a list for another desktop is not read", "Other", "x-nuklidor-test-mimeapps.list", true,
+         true},
+    };
+    for (const ListCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        PrivateDesktop desktop;
+        const CurrentDesktop current(row.desktops);
+        desktop.Install(kChmViewer);
+        desktop.WriteList(QString::fromLatin1(row.desktopList),
+                          row.desktopRemoves ? removed : byDefault);
+        desktop.WriteList(QStringLiteral("mimeapps.list"),
+                          row.desktopRemoves ? byDefault : removed);
+        EXPECT_EQ(DesktopHasApplicationFor(chm), row.expected);
     }
 }
 

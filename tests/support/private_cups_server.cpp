@@ -43,6 +43,9 @@ using namespace std::chrono_literals;
 constexpr auto kStartTimeout = 10s;
 constexpr auto kStopTimeout = 5s;
 constexpr auto kAdminTimeout = 10s;
+// Reading the text of a document of thousands of pages takes seconds, and
+// several times as long on a machine busy with other work.
+constexpr auto kPdfReadTimeout = 60s;
 constexpr auto kPollStep = 10ms;
 constexpr int kIppTimeoutSeconds = 5;
 constexpr int kJobCanceled = 7; // the first of the finished states
@@ -1356,7 +1359,7 @@ std::string PrivateCupsServer::PdfToText(const std::string& pdfBytes, bool keepL
     }
     argv.insert(argv.end(), {pdf.Path(), "-"});
     const CommandResult result =
-        RunCommand(argv, Environment(IsLocaleVariable, {"LC_ALL=C.UTF-8"}), kAdminTimeout);
+        RunCommand(argv, Environment(IsLocaleVariable, {"LC_ALL=C.UTF-8"}), kPdfReadTimeout);
     if (result.timedOut || result.exitCode != 0) {
         throw Failure(Describe(argv, result));
     }

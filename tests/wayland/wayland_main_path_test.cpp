@@ -54,7 +54,8 @@ void DriveMainPath(QMainWindow& shown) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         << QGuiApplication::platformName().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000))
+        << "the main window was not shown by the compositor within 5 s";
     // The compositor places the window; the program does not pretend to
     // (centring the 1297-pixel window on the 1024-pixel headless screen would
     // give a negative position).
