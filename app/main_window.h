@@ -21,6 +21,7 @@ class QCompleter;
 namespace nuklidor {
 
 class LabelledBox;
+class NuclideChartWindow;
 class NuclideCompleter;
 class NuclideDataWindow;
 class PrintArea;
@@ -69,6 +70,7 @@ public:
     void MnuWebClick();
     void MnuAboutClick();
     void MnuNuclideDataClick();
+    void MnuNuclideChartClick();
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
@@ -106,6 +108,7 @@ public:
     QAction* MnuContent = nullptr;
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
+    QAction* MnuNuclideChart = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
     // Tells screen readers what each command changed.
@@ -113,6 +116,9 @@ public:
 
     // The name box's completer; none until the first keystroke in the box.
     QCompleter* NameCompleter() const;
+
+    // The chart of nuclides; none until it is first opened.
+    NuclideChartWindow* ChartWindow() const { return chartWindow_; }
 
     // The labelled box of a record field.
     LabelledBox* Box(BoxId box) const { return boxes_.Widget(box); }
@@ -143,6 +149,7 @@ private:
     void ConnectNameBox();
     void ShowNuclideNotice();
     QStringList BoxTexts() const;
+    void ChooseFromChart(int nuclide);
 
     void Run(void (TFrmMain::*handler)());
     LabelledBox* CreateBox(BoxId box, QWidget* parent, int left, int top, int width);
@@ -176,6 +183,7 @@ private:
     double chosenDeltaE_ = 0;
     int chosenState_ = -1; // its state in NuclideStates()
     NuclideDataWindow* dataWindow_ = nullptr;
+    NuclideChartWindow* chartWindow_ = nullptr;
 };
 
 } // namespace nuklidor

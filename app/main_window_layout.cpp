@@ -128,6 +128,9 @@ void TFrmMain::CreateMenus() {
     MnuNuclideData = CreateMenuEntry(MnuNuclide, "MnuNuclideData", Text("核素数据&Data…"),
                                      &TFrmMain::MnuNuclideDataClick);
     MnuNuclideData->setShortcut(QKeySequence(Qt::Key_F2));
+    MnuNuclideChart = CreateMenuEntry(MnuNuclide, "MnuNuclideChart", Text("核素图&Chart…"),
+                                      &TFrmMain::MnuNuclideChartClick);
+    MnuNuclideChart->setShortcut(Qt::Key_F3);
 
     MnuHelp = bar->addMenu(Text("帮助&Help"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));

@@ -18,6 +18,20 @@
 
 namespace nuklidor {
 
+bool ChineseNameDrawable(const QFont& font, int z) {
+    const QFontMetrics metrics(font);
+    const QString name = QString::fromUtf8(kElements[static_cast<std::size_t>(z)].chinese);
+    for (const char32_t c : name.toUcs4())
+        if (!metrics.inFontUcs4(c))
+            return false;
+    return true;
+}
+
+QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese) {
+    const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(nuclide)];
+    return QString::fromUtf8(NuclideEntryText(entry, ChineseNameDrawable(font, entry.z), chinese));
+}
+
 void NuclideListModel::SetRows(std::vector<std::uint16_t> rows,
                                const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
                                std::string isomer) {
@@ -127,7 +141,7 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
     NuclideLookup lookup = LookUpNuclide(typed.toStdString());
     if (!glyphsChecked_) {
         for (std::size_t z = 0; z < chineseDrawable_.size(); ++z)
-            chineseDrawable_[z] = ChineseNameDrawable(static_cast<int>(z));
+            chineseDrawable_[z] = ChineseNameDrawable(box_->font(), static_cast<int>(z));
         glyphsChecked_ = true;
     }
     chinese_ = chinese;
@@ -156,15 +170,6 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
     // No row is current until the user moves to one, so Enter alone never
     // chooses the first row.
     completer_->popup()->selectionModel()->clear();
-}
-
-bool NuclideCompleter::ChineseNameDrawable(int z) const {
-    const QFontMetrics metrics(box_->font());
-    const QString name = QString::fromUtf8(kElements[static_cast<std::size_t>(z)].chinese);
-    for (const char32_t c : name.toUcs4())
-        if (!metrics.inFontUcs4(c))
-            return false;
-    return true;
 }
 
 } // namespace nuklidor

@@ -12,9 +12,19 @@
 #include <vector>
 
 class QCompleter;
+class QFont;
 class QLineEdit;
 
 namespace nuklidor {
+
+// Whether a font, with its fallbacks, has a glyph for every character of
+// the element's Chinese name; if not, the symbol stands in for it in names.
+bool ChineseNameDrawable(const QFont& font, int z);
+
+// The name a nuclide takes when chosen in a box with this font, as the
+// list's rows give it in the interface language: "铁-56 Fe-56" ("Fe-56
+// 铁-56" in English), or "Rf-267" where the Chinese name cannot be drawn.
+QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese);
 
 // The nuclides that match the name box's text, as rows for the completer:
 // the display shows "铁-56 Fe-56" ("Fe-56 铁-56" in English) with a '#'
@@ -70,9 +80,6 @@ protected:
 
 private:
     void Choose(std::uint16_t row);
-    // Whether the box's font, with its fallbacks, has a glyph for every
-    // character of the element's Chinese name; if not the symbol stands in.
-    bool ChineseNameDrawable(int z) const;
 
     QLineEdit* box_;
     QCompleter* completer_;

@@ -116,14 +116,33 @@ QString PrintJob::DefaultPrinter() {
 void PrintJob::Print(const QTextDocument& document, const QFont& font, const QString& title) {
     if (inProgress_)
         throw CalcError("Printing in progress");
-    const QString printerName = DefaultPrinter();
-    const QScopedValueRollback busy(inProgress_, true);
-
     // A snapshot: what is typed or cleared while the job is produced does
     // not reach this job.
     const QString text = document.toRawText();
     const QTextOption option = document.defaultTextOption();
     const QFont paperFont = PaperFont(font);
+    Produce(title, [&](QPrinter& printer) {
+        PagedText pages(text, paperFont, option, &printer,
+                        QSizeF(printer.width(), printer.height()));
+        RenderPages(pages, printer);
+    });
+}
+
+void PrintJob::PrintPage(const PagePainter& paint, const QString& title) {
+    if (inProgress_)
+        throw CalcError("Printing in progress");
+    Produce(title, [&](QPrinter& printer) {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            RaisePrinterNotValid();
+        paint(painter, QRectF(0, 0, printer.width(), printer.height()));
+        painter.end();
+    });
+}
+
+void PrintJob::Produce(const QString& title, const std::function<void(QPrinter&)>& render) {
+    const QString printerName = DefaultPrinter();
+    const QScopedValueRollback busy(inProgress_, true);
     // Asking the print server for the paper takes a while; the window goes on.
     QCoreApplication::processEvents();
 
@@ -143,8 +162,7 @@ void PrintJob::Print(const QTextDocument& document, const QFont& font, const QSt
         RaisePrinterNotValid();
     const QString file = folder.filePath(QStringLiteral("job.pdf"));
     printer.setOutputFileName(file);
-    PagedText pages(text, paperFont, option, &printer, QSizeF(printer.width(), printer.height()));
-    RenderPages(pages, printer);
+    render(printer);
     SubmitJob(printerName, file, title);
 }
 

@@ -190,6 +190,7 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
         QStringLiteral("  英文界面English"),
         QStringLiteral("核素&Nuclide"),
         QStringLiteral("  核素数据&Data…"),
+        QStringLiteral("  核素图&Chart…"),
         QStringLiteral("帮助&Help"),
         QStringLiteral("  帮助主题&Content"),
         QStringLiteral("  访问本软件网站&Web"),

@@ -25,6 +25,7 @@ PAGES = (
     "errors",
     "nuclides",
     "nuclide_data",
+    "chart",
 )
 EXPECTED_FILES = (
     ["/index.html", "/style.css", "/Nuklidor.hhc", "/Nuklidor.hhk"]
@@ -108,12 +109,18 @@ PHRASES = {
                              "Chinese Physics C 45, 030001 (2021)"],
     "en/nuclide_data.html": ["F2", "5407.531(71) keV", "510.99895 keV", "rct1.mas20", "quadrature",
                              "Chinese Physics C 45, 030001 (2021)"],
+    "zh/chart.html": ["核素图Chart", "F3", "3,558", "viridis", "红绿色盲", "幻数", "8.790 MeV",
+                      "Page Up", "导出SVG", "Chin. Phys. C 45, 030002 (2021)"],
+    "en/chart.html": ["核素图Chart", "F3", "3,558", "viridis", "red-green colour blindness",
+                      "magic numbers", "8.790 MeV", "Page Up", "Export SVG",
+                      "Chin. Phys. C 45, 030002 (2021)"],
     "index.html": ["中文帮助", "English Help", "结合能", "binding energy"],
 }
 TOC_NAMES = ["中文帮助", "English Help", "概述", "结合能的计算", "错误信息", "Overview",
              "Calculating the binding energy", "Error messages", "选择核素", "Choosing a nuclide",
-             "核素数据", "Nuclide data"]
-INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素", "NUBASE2020"]
+             "核素数据", "Nuclide data", "核素图", "The chart of nuclides"]
+INDEX_NAMES = ["DeltaE", "binding energy", "结合能", "electronvolt", "电子伏特", "AME2020", "核素",
+               "NUBASE2020", "chart of nuclides", "magic numbers"]
 
 failures = []
 

@@ -1,0 +1,70 @@
+#include "nuclide_chart_colours.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace nuklidor {
+
+namespace {
+
+// Viridis at eleven evenly spaced points, as matplotlib publishes it;
+// between them the channels are interpolated linearly.
+constexpr std::array<Rgb, 11> kViridisStops{{
+    {0x44, 0x01, 0x54},
+    {0x48, 0x24, 0x75},
+    {0x41, 0x44, 0x87},
+    {0x35, 0x5f, 0x8d},
+    {0x2a, 0x78, 0x8e},
+    {0x21, 0x91, 0x8c},
+    {0x22, 0xa8, 0x84},
+    {0x44, 0xbf, 0x70},
+    {0x7a, 0xd1, 0x51},
+    {0xbd, 0xdf, 0x26},
+    {0xfd, 0xe7, 0x25},
+}};
+
+std::uint8_t Between(std::uint8_t from, std::uint8_t to, double fraction) {
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * fraction));
+}
+
+} // namespace
+
+Rgb Viridis(double t) {
+    if (!(t > 0))
+        return kViridisStops.front();
+    if (t >= 1)
+        return kViridisStops.back();
+    const double scaled = t * (kViridisStops.size() - 1);
+    const auto index = static_cast<std::size_t>(scaled);
+    const double fraction = scaled - static_cast<double>(index);
+    const Rgb& from = kViridisStops[index];
+    const Rgb& to = kViridisStops[index + 1];
+    return {Between(from.red, to.red, fraction), Between(from.green, to.green, fraction),
+            Between(from.blue, to.blue, fraction)};
+}
+
+double BindingPerNucleonKeV(const NuclideEntry& entry) {
+    const std::string_view text = entry.BindingPerNucleon();
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+double BindingScalePosition(double keV) {
+    return std::clamp((keV - kBindingScaleLowKeV) / (kBindingScaleHighKeV - kBindingScaleLowKeV),
+                      0.0, 1.0);
+}
+
+Rgb CellColour(const NuclideEntry& entry, ChartColouring colouring) {
+    switch (colouring) {
+    case ChartColouring::BindingPerNucleon:
+        return Viridis(BindingScalePosition(BindingPerNucleonKeV(entry)));
+    case ChartColouring::MeasuredOrEstimated:
+        return entry.estimated ? kEstimatedColour : kMeasuredColour;
+    }
+    return {};
+}
+
+} // namespace nuklidor

@@ -1,0 +1,354 @@
+// The chart of nuclides and the binding-energy curve in the real window.
+#include "binding_curve_view.h"
+#include "nuclide_chart_colours.h"
+#include "nuclide_chart_text.h"
+#include "nuclide_chart_view.h"
+#include "nuclide_chart_window.h"
+#include "nuclide_text.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QCompleter>
+#include <QImage>
+#include <QLabel>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QXmlStreamReader>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace nuklidor::testing {
+namespace {
+
+int IndexOf(const std::string& name) {
+    for (std::size_t i = 0; i < Nuclides().size(); ++i)
+        if (NuclideEntryText(Nuclides()[i], false) == name)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no " << name;
+    return 0;
+}
+
+std::string NameOf(int nuclide) {
+    return nuclide < 0 ? ""
+                       : NuclideEntryText(Nuclides()[static_cast<std::size_t>(nuclide)], false);
+}
+
+// Every field of the record, the reals as their bits.
+std::vector<std::uint64_t> Bits(const TAtomData& r) {
+    std::vector<std::uint64_t> bits;
+    for (const double value :
+         {r.PNum, r.PerP, r.NNum, r.PerN, r.TotalMass, r.ElecPerMass, r.ElecCount, r.PMass, r.NMass,
+          r.EMass, r.ProtonE, r.NE, r.EE, r.TotalE, r.EdE, r.DeltaE, r.EJ, r.EeV})
+        bits.push_back(std::bit_cast<std::uint64_t>(value));
+    return bits;
+}
+
+QColor ColourOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+class ChartWindowTest : public WindowTest {
+protected:
+    // Opens the chart with F3, as a user does, at a size that gives cells
+    // of some ten pixels at fit.
+    NuclideChartWindow* OpenChart() {
+        QTest::keyClick(window.get(), Qt::Key_F3);
+        NuclideChartWindow* chart = window->ChartWindow();
+        if (chart == nullptr)
+            return nullptr;
+        chart->resize(1900, 1300);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(chart));
+        QApplication::processEvents();
+        return chart;
+    }
+    NuclideChartView* View() const { return window->ChartWindow()->Chart(); }
+    QPoint CentreOf(int nuclide) const {
+        const PixelRect r = View()->Geometry().CellRect(View()->Grid().CellOf(nuclide));
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void ClickCell(int nuclide) const {
+        QTest::mouseClick(View(), Qt::LeftButton, {}, CentreOf(nuclide));
+    }
+    QColor PixelAt(int nuclide) const {
+        return View()->grab().toImage().pixelColor(CentreOf(nuclide));
+    }
+    // Types into the name box and clicks the nuclide's row in its list.
+    void ChooseInNameBox(const QString& typed, int nuclide) {
+        LabelledBox* box = Box(BoxId::Name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QAbstractItemView* popup = window->NameCompleter()->popup();
+        ASSERT_TRUE(popup->isVisible()) << typed.toStdString();
+        for (int i = 0; i < popup->model()->rowCount(); ++i) {
+            const QModelIndex index = popup->model()->index(i, 0);
+            if (index.data(Qt::UserRole).toInt() == nuclide) {
+                QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                                  popup->visualRect(index).center());
+                return;
+            }
+        }
+        FAIL() << "no row for " << typed.toStdString();
+    }
+};
+
+TEST_F(ChartWindowTest, NothingIsBuiltUntilTheChartIsOpenedAndThenOnlyOnce) {
+    EXPECT_EQ(window->ChartWindow(), nullptr);
+    EXPECT_EQ(window->MnuNuclideChart->shortcut(), QKeySequence(Qt::Key_F3));
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    chart->close();
+    window->MnuNuclideChart->trigger();
+    EXPECT_EQ(window->ChartWindow(), chart);
+    EXPECT_TRUE(chart->isVisible());
+}
+
+struct ChoiceCase {
+    const char* typed;
+    const char* nuclide;
+    const char* name; // the record's name; "" where it depends on the fonts
+};
+
+constexpr ChoiceCase kChoices[] = {
+    {"fe56", "Fe-56", "铁-56 Fe-56"},
+    {"u238", "U-238", "铀-238 U-238"},
+    {"h2", "H-2", "氢-2 H-2"},
+    {"og295", "Og-295", ""}, // "Og-295" where no font draws 鿫
+};
+
+TEST_F(ChartWindowTest, AClickOnACellLoadsTheRecordTheNameBoxListLoads) {
+    ASSERT_NE(OpenChart(), nullptr);
+    for (const ChoiceCase& row : kChoices) {
+        const int nuclide = IndexOf(row.nuclide);
+        ChooseInNameBox(QString::fromUtf8(row.typed), nuclide);
+        const TAtomData fromList = window->Record();
+        const QString noticeFromList = window->StatusPanel2->text();
+        const QString nameBoxFromList = Shown(BoxId::Name);
+        if (*row.name) {
+            ASSERT_EQ(fromList.Name, row.name) << row.nuclide;
+        } else {
+            ASSERT_TRUE(fromList.Name.ends_with(row.nuclide)) << fromList.Name;
+        }
+
+        Click(window->BtnClear);
+        window->BtnSample->click(); // another record in between
+        ASSERT_NE(window->Record().Name, fromList.Name);
+
+        ClickCell(nuclide);
+        EXPECT_EQ(window->Record().Name, fromList.Name) << row.nuclide;
+        EXPECT_EQ(Bits(window->Record()), Bits(fromList)) << row.nuclide;
+        EXPECT_EQ(Shown(BoxId::Name), nameBoxFromList) << row.nuclide;
+        EXPECT_EQ(window->StatusPanel2->text(), noticeFromList) << row.nuclide;
+        EXPECT_EQ(View()->Chosen(), nuclide) << row.nuclide;
+        EXPECT_EQ(window->ChartWindow()->Curve()->Chosen(), nuclide) << row.nuclide;
+    }
+}
+
+struct KeyCase {
+    const char* what;
+    std::vector<Qt::Key> keys;
+    const char* cursor;
+};
+
+TEST_F(ChartWindowTest, KeysMoveTheCursorAndEnterChooses) {
+    ASSERT_NE(OpenChart(), nullptr);
+    View()->setFocus();
+    const std::vector<KeyCase> moves = {
+        {"right from Fe-56", {Qt::Key_Right}, "Fe-57"},
+        {"up to cobalt at the same N", {Qt::Key_Up}, "Co-58"},
+        {"page up: rubidium's lightest is nearest", {Qt::Key_PageUp}, "Rb-71"},
+        {"end of the row", {Qt::Key_End}, "Rb-104"},
+        {"home of the row", {Qt::Key_Home}, "Rb-71"},
+        {"end again", {Qt::Key_End}, "Rb-104"},
+        {"page down: cobalt's heaviest is nearest", {Qt::Key_PageDown}, "Co-78"},
+        {"page down: chlorine's heaviest is nearest", {Qt::Key_PageDown}, "Cl-52"},
+        {"left", {Qt::Key_Left}, "Cl-51"},
+    };
+    View()->SetChosen(IndexOf("Fe-56"));
+    for (const KeyCase& row : moves) {
+        for (const Qt::Key key : row.keys)
+            QTest::keyClick(View(), key);
+        EXPECT_EQ(NameOf(View()->CursorNuclide()), row.cursor) << row.what;
+    }
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(window->Record().Name, "氯-51 Cl-51") << "Enter chooses the cell under the cursor";
+    EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("17"));
+    EXPECT_EQ(Shown(BoxId::NNum), QStringLiteral("34"));
+    EXPECT_EQ(View()->Chosen(), IndexOf("Cl-51"));
+}
+
+TEST_F(ChartWindowTest, TypingANameMovesTheCursorThroughTheNameBoxMatching) {
+    ASSERT_NE(OpenChart(), nullptr);
+    View()->setFocus();
+    QTest::keyClicks(View(), QStringLiteral("u-238"));
+    EXPECT_EQ(NameOf(View()->CursorNuclide()), "U-238");
+    EXPECT_EQ(View()->Geometry().CellSize(), View()->Geometry().FitCellSize())
+        << "the hyphen and digits belong to the name, not to zoom";
+    QTest::qWait(1300); // a pause starts a new name
+    QTest::keyClicks(View(), QStringLiteral("pb208"));
+    EXPECT_EQ(NameOf(View()->CursorNuclide()), "Pb-208");
+    QTest::qWait(1300);
+    QTest::keyClicks(View(), QStringLiteral("deuterium"));
+    EXPECT_EQ(NameOf(View()->CursorNuclide()), "H-2");
+    EXPECT_EQ(window->Record().Name, "未命名原子") << "typing only moves the cursor";
+}
+
+TEST_F(ChartWindowTest, TheZoomFollowsCtrlWheelAndKeysAboutThePointer) {
+    ASSERT_NE(OpenChart(), nullptr);
+    const int iron = IndexOf("Fe-56");
+    const QPoint at = CentreOf(iron);
+    const double fitted = View()->Geometry().CellSize();
+    QWheelEvent wheel(at, View()->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View(), &wheel);
+    EXPECT_NEAR(View()->Geometry().CellSize(), fitted * 1.25 * 1.25 * 1.25, 1e-9);
+    EXPECT_EQ(View()->Geometry().NuclideAtPixel(at.x(), at.y()), iron);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Plus);
+    EXPECT_NEAR(View()->Geometry().CellSize(), fitted * 1.25 * 1.25 * 1.25 * 1.25, 1e-9);
+    QTest::keyClick(View(), Qt::Key_0);
+    EXPECT_EQ(View()->Geometry().CellSize(), fitted);
+
+    // A pinch on a touchpad: half as large again, about the fingers.
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              at, at, View()->mapToGlobal(at), 0.5, QPointF());
+    QApplication::sendEvent(View(), &pinch);
+    EXPECT_NEAR(View()->Geometry().CellSize(), fitted * 1.5, 1e-9);
+    EXPECT_EQ(View()->Geometry().NuclideAtPixel(at.x(), at.y()), iron);
+}
+
+// The scale's colours are filled without smoothing, so the pixel at a
+// cell's centre is the scale's colour to the bit.
+TEST_F(ChartWindowTest, CellsShowTheirColoursOnTheScale) {
+    ASSERT_NE(OpenChart(), nullptr);
+    ASSERT_GE(View()->Geometry().CellSize(), 8.0);
+    const int iron = IndexOf("Fe-56");
+    const int deuteron = IndexOf("H-2");
+    const QColor ironPixel = PixelAt(iron);
+    EXPECT_EQ(ironPixel, ColourOf(Viridis((8790.3563 - 6000) / 2800)));
+    EXPECT_GT(ironPixel.red(), 240); // the yellow top of viridis
+    EXPECT_GT(ironPixel.green(), 220);
+    EXPECT_EQ(PixelAt(deuteron), QColor(0x44, 0x01, 0x54)); // viridis' violet bottom
+
+    window->ChartWindow()->ColouringBox()->setCurrentIndex(1);
+    EXPECT_EQ(PixelAt(iron), QColor(0, 114, 178));
+    EXPECT_EQ(PixelAt(IndexOf("Og-295")), QColor(230, 159, 0));
+}
+
+TEST_F(ChartWindowTest, TheCurveMarksTheChosenNuclideAtItsMassNumberAndBindingEnergy) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    BindingCurveView* curve = chart->Curve();
+    const QImage before = curve->grab().toImage();
+    window->EditNameNuclideChosen(IndexOf("U-238"), QStringLiteral("铀-238 U-238"));
+    const QImage after = curve->grab().toImage();
+    ASSERT_EQ(before.size(), after.size());
+    // The ring is the leftmost and topmost change; the name is drawn to the
+    // lower right of it.
+    int left = after.width(), top = after.height();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    const BindingCurveAxes axes = curve->Axes();
+    EXPECT_NEAR(left + 7, axes.X(238), 1.5);
+    EXPECT_NEAR(top + 7, axes.Y(7.5701262), 1.5);
+}
+
+TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) {
+    ASSERT_NE(OpenChart(), nullptr);
+    const QPoint at = CentreOf(IndexOf("Fe-56"));
+    QHelpEvent help(QEvent::ToolTip, at, View()->mapToGlobal(at));
+    QApplication::sendEvent(View(), &help);
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 结合能B "
+                             "492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
+                             "55.93493554(29) u\n实测质量measured mass"));
+
+    window->MnuEnglish->trigger();
+    QApplication::sendEvent(View(), &help);
+    const QStringList english = QToolTip::text().split(u'\n');
+    ASSERT_EQ(english.size(), 4) << QToolTip::text().toStdString();
+    EXPECT_EQ(english[0], QStringLiteral("Fe-56 铁-56 iron-56"));
+    EXPECT_EQ(english[3], QStringLiteral("measured mass实测质量"));
+    window->MnuChinese->trigger();
+
+    View()->setFocus();
+    View()->SetChosen(IndexOf("Og-295"));
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->childCount(), 1);
+    QAccessibleInterface* cell = chart->child(0);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
+              "鿫-295 Og-295 oganesson-295; Z 118, N 177, A 295; AME2020 Og-295: 结合能B "
+              "2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass 295.21618(70)# u "
+              "(#估计值 estimated); 估计质量estimated mass (#)");
+    EXPECT_TRUE(cell->state().focused);
+    QTest::keyClick(View(), Qt::Key_Left);
+    EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(QStringLiteral("鿫-294 Og-294")));
+}
+
+TEST_F(ChartWindowTest, TheChartFollowsTheLanguageSwitch) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("核素图 - Nuklidor核能星盘"));
+    EXPECT_EQ(chart->Tabs()->tabText(1), QStringLiteral("结合能曲线"));
+    window->MnuEnglish->trigger();
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Chart of Nuclides - Nuklidor核能星盘"));
+    chart->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Binding Energy Curve - Nuklidor核能星盘"));
+    EXPECT_EQ(chart->Tabs()->tabText(1), QStringLiteral("Binding Energy Curve"));
+    EXPECT_EQ(chart->ColouringBox()->itemText(1), QStringLiteral("Measured or estimated mass"));
+    window->MnuChinese->trigger();
+    EXPECT_EQ(chart->ColouringBox()->itemText(0), QStringLiteral("每核子结合能 B/A"));
+}
+
+TEST_F(ChartWindowTest, TheSvgHoldsACellForEveryNuclideAndThePngHasItsSize) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString svgPath = folder.filePath(QStringLiteral("chart.svg"));
+    chart->ExportSvg(svgPath);
+    QFile svg(svgPath);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&svg);
+    int rects = 0;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"rect")
+            ++rects;
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(rects, 3558);
+
+    const QString pngPath = folder.filePath(QStringLiteral("chart.png"));
+    chart->ExportPng(pngPath, QSize(1234, 567));
+    const QImage png(pngPath, "PNG");
+    EXPECT_EQ(png.size(), QSize(1234, 567));
+    // Scaled from the view, Fe-56's cell is still its colour.
+    const QPoint iron = CentreOf(IndexOf("Fe-56"));
+    const QPoint scaled(iron.x() * 1234 / View()->width(), iron.y() * 567 / View()->height());
+    EXPECT_EQ(png.pixelColor(scaled), ColourOf(Viridis((8790.3563 - 6000) / 2800)));
+}
+
+TEST_F(ChartWindowTest, AnExportToAFolderThatCannotBeWrittenIsAnError) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_THROW(chart->ExportPng(QStringLiteral("/proc/no/chart.png"), QSize(100, 100)),
+                 CalcError);
+    EXPECT_THROW(chart->ExportSvg(QStringLiteral("/proc/no/chart.svg")), CalcError);
+}
+
+} // namespace
+} // namespace nuklidor::testing

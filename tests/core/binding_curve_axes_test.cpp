@@ -1,0 +1,65 @@
+// The binding-energy curve's mapping between (A, B/A) and pixels.
+#include "binding_curve_axes.h"
+#include "nuclide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nuklidor {
+namespace {
+
+// A plot area of 600 x 450 pixels: 2 pixels per nucleon from x = 56, and
+// 50 pixels per MeV up from y = 466.
+constexpr int kWidth = 56 + 600 + 16;
+constexpr int kHeight = 16 + 450 + 40;
+
+struct PointCase {
+    const char* nuclide;
+    double x, y;
+    const char* nearest; // the point found there: the table's first of equal points
+};
+
+constexpr PointCase kPoints[] = {
+    {"Fe-56", 56 + 56 * 2, 466 - 8.7903563 * 50, "Fe-56"},
+    {"H-2", 56 + 2 * 2, 466 - 1.1122831 * 50, "H-2"},
+    {"He-4", 56 + 4 * 2, 466 - 7.0739156 * 50, "He-4"},
+    {"U-238", 56 + 238 * 2, 466 - 7.5701262 * 50, "U-238"},
+    {"H-1", 56 + 1 * 2, 466, "n-1"},   // both bind nothing
+    {"Li-3", 56 + 3 * 2, 466, "Li-3"}, // below zero: drawn on the axis
+};
+
+std::string NameOf(std::optional<int> nuclide) {
+    return nuclide ? NuclideEntryText(Nuclides()[static_cast<std::size_t>(*nuclide)], false) : "";
+}
+
+TEST(BindingCurveAxes, PointsStandAtTheirMassNumberAndBindingEnergy) {
+    const BindingCurveAxes axes(kWidth, kHeight);
+    for (const PointCase& row : kPoints) {
+        const NuclideEntry* found = nullptr;
+        for (const NuclideEntry& entry : Nuclides())
+            if (NuclideEntryText(entry, false) == row.nuclide)
+                found = &entry;
+        ASSERT_NE(found, nullptr) << row.nuclide;
+        EXPECT_DOUBLE_EQ(axes.PointX(*found), row.x) << row.nuclide;
+        EXPECT_NEAR(axes.PointY(*found), row.y, 1e-9) << row.nuclide;
+        EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), row.x + 1, row.y - 1, 3)), row.nearest)
+            << row.nuclide;
+    }
+}
+
+TEST(BindingCurveAxes, NoPointFarFromTheMouse) {
+    const BindingCurveAxes axes(kWidth, kHeight);
+    EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), 600, 400, 6)), ""); // A 272 at 1.3 MeV
+    EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), -50, -50, 6)), "");
+    EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), 168, 26.5, 1.5)), "Fe-56");
+}
+
+TEST(BindingCurveAxes, ATinyWindowStillMapsEveryPointInside) {
+    const BindingCurveAxes axes(0, 0);
+    EXPECT_LE(axes.PlotLeft(), axes.PlotRight());
+    EXPECT_LE(axes.PlotTop(), axes.PlotBottom());
+}
+
+} // namespace
+} // namespace nuklidor
