@@ -100,11 +100,13 @@ def check(condition, what):
     return condition
 
 
-def main(program):
+def main(program, checks=None):
+    """Starts the private desktop with the program, runs the checks (this
+    file's own unless others are given), stops everything and reports."""
     session = DesktopSession(program)
     try:
         session.start()
-        run_checks(session)
+        (checks or run_checks)(session)
     except StartError as error:
         failures.append(f"set-up: {error}")
         print("FAIL:", failures[-1])
@@ -276,7 +278,9 @@ class Window:
 
 # -- the checks -------------------------------------------------------------
 
-def run_checks(session):
+def the_program():
+    """The program's application object on the accessibility bus, once it
+    is there."""
     A = Atspi()
     A.init()
     # Calls wait up to two minutes for the program (a megabyte goes into a
@@ -290,9 +294,28 @@ def run_checks(session):
                 return child
         return None
 
-    notifications = Notifications()
     app = wait_until("the program on the accessibility bus", application, timeout=60)
     app.set_cache_mask(A.Cache.NONE)  # every answer fresh from the program
+    return app
+
+
+def keys(session, *names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], env=session.env, check=True,
+                   timeout=30)
+
+
+def run_from_command_line(checks=None):
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGHUP, stop_on_signal)
+    sys.exit(main(sys.argv[1], checks))
+
+
+def run_checks(session):
+    A = Atspi()
+    notifications = Notifications()
+    app = the_program()
     window = Window(app)
     wait_until("the main window", window.frame, timeout=30)
     wait_until("the box labels", lambda: window.find(A.Role.TEXT, BOXES[0][0]), timeout=30)
@@ -570,8 +593,4 @@ def stop_on_signal(number, frame):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    signal.signal(signal.SIGTERM, stop_on_signal)
-    signal.signal(signal.SIGHUP, stop_on_signal)
-    sys.exit(main(sys.argv[1]))
+    run_from_command_line()

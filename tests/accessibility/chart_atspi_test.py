@@ -7,13 +7,12 @@ announced (focus and name-change events), and Enter chooses it.
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_test  # noqa: E402
-from atspi_test import (APPLICATION, WINDOW, Atspi, check, children, has_state,  # noqa: E402
-                        name_of, role_and_name, text_of, walk)
+from atspi_test import (WINDOW, Atspi, check, children, has_state, keys,  # noqa: E402
+                        name_of, role_and_name, run_from_command_line, text_of, the_program,
+                        walk)
 from desktop_session import StartError, wait_until  # noqa: E402
 
 CHART_WINDOW = "核素图 - Nuklidor核能星盘"
@@ -32,11 +31,6 @@ def find(root, role, name):
         if role_and_name(node) == (role, name):
             return node
     return None
-
-
-def keys(session, *names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], env=session.env, check=True,
-                   timeout=30)
 
 
 class Announcements:
@@ -74,18 +68,7 @@ class Announcements:
 
 def run_checks(session):
     A = Atspi()
-    A.init()
-    A.set_timeout(120000, 120000)
-    desktop = A.get_desktop(0)
-
-    def application():
-        for child in children(desktop):
-            if child is not None and name_of(child) == APPLICATION:
-                return child
-        return None
-
-    app = wait_until("the program on the accessibility bus", application, timeout=60)
-    app.set_cache_mask(A.Cache.NONE)
+    app = the_program()
     main_window = wait_until("the main window", lambda: frame_named(app, WINDOW), timeout=30)
     name_box = wait_until("the name box", lambda: find(main_window, A.Role.TEXT, NAME_BOX), 30)
     wait_until("the name box focused", lambda: has_state(name_box, A.StateType.FOCUSED), 30)
@@ -119,7 +102,4 @@ def run_checks(session):
 
 
 if __name__ == "__main__":
-    # The main test's harness (the private desktop started and stopped,
-    # the checks counted and reported) runs these checks instead of its own.
-    atspi_test.run_checks = run_checks
-    sys.exit(atspi_test.main(sys.argv[1]))
+    run_from_command_line(run_checks)

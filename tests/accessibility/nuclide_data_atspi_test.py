@@ -7,15 +7,14 @@ with Tab, the window closed with Escape.
 """
 
 import os
-import signal
 import subprocess
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (APPLICATION, BOXES, Atspi, Window, children,  # noqa: E402
-                        has_state, name_of, role_and_name, stop_on_signal, text_of, walk)
-from desktop_session import DesktopSession, StartError, wait_until  # noqa: E402
+from atspi_test import (BOXES, Atspi, Window, check, children, has_state,  # noqa: E402
+                        keys, name_of, role_and_name, run_from_command_line, text_of,
+                        the_program, walk)
+from desktop_session import StartError, wait_until  # noqa: E402
 
 DATA_WINDOW = "核素数据 — 铀-238 U-238"
 # Figures of uranium-238 by the name a screen reader reads, and their text.
@@ -26,61 +25,9 @@ FIGURES = [
     ("S(n)", "6153.7(13) keV"),
 ]
 
-failures = []
-passed = []
-
-
-def check(condition, what):
-    passed.append(what)
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-    return condition
-
-
-def keys(session, *names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], env=session.env, check=True,
-                   timeout=30)
-
-
-def main(program):
-    session = DesktopSession(program)
-    try:
-        session.start()
-        run_checks(session)
-    except StartError as error:
-        failures.append(f"set-up: {error}")
-        print("FAIL:", failures[-1])
-    except Exception as error:  # an AT-SPI call that failed or timed out
-        failures.append(f"stopped: {error!r}")
-        print("FAIL:", failures[-1])
-        traceback.print_exc()
-    finally:
-        session.stop()
-        log = session.program_log()
-        if failures and log:
-            print("--- program output ---\n" + log[-4000:])
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print(f"all {len(passed)} AT-SPI checks passed")
-    return 0
-
-
 def run_checks(session):
     A = Atspi()
-    A.init()
-    A.set_timeout(120000, 120000)
-    desktop = A.get_desktop(0)
-
-    def application():
-        for child in children(desktop):
-            if child is not None and name_of(child) == APPLICATION:
-                return child
-        return None
-
-    app = wait_until("the program on the accessibility bus", application, timeout=60)
-    app.set_cache_mask(A.Cache.NONE)
+    app = the_program()
     window = Window(app)
     wait_until("the main window", window.frame, timeout=30)
     name = wait_until("the name box", lambda: window.find(A.Role.TEXT, BOXES[0][0]), timeout=30)
@@ -138,8 +85,4 @@ def run_checks(session):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    signal.signal(signal.SIGTERM, stop_on_signal)
-    signal.signal(signal.SIGHUP, stop_on_signal)
-    sys.exit(main(sys.argv[1]))
+    run_from_command_line(run_checks)
