@@ -168,8 +168,8 @@ std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
 
 std::string IsomerNotIncludedNote(std::string_view tag, bool chinese) {
     const std::string state(tag);
-    return chinese ? " — 基态；未收录同核异能态（" + state + "）"
-                   : " — ground state; isomeric states (" + state + ") are not included";
+    return chinese ? " — 基态；NUBASE2020未列出同核异能态（" + state + "）"
+                   : " — ground state; NUBASE2020 lists no isomeric state (" + state + ")";
 }
 
 std::string NuclideDifferenceNote(bool chinese) {

@@ -36,8 +36,8 @@ EvaluatedBinding EvaluatedBindingEnergy(const NuclideEntry& entry);
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese = true,
                                std::optional<double> ourDeltaE = std::nullopt);
 
-// After a list row when the typed text names an isomeric state ("m"): the
-// row is the ground state, as the table holds no isomeric states.
+// After a list row when the typed text names an isomeric state ("m") that
+// NUBASE2020 does not list: the row offered is the ground state.
 std::string IsomerNotIncludedNote(std::string_view tag, bool chinese);
 
 // Why our DeltaE and the evaluation's B differ, in one sentence.
