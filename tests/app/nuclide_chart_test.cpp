@@ -163,12 +163,12 @@ TEST_F(ChartWindowTest, KeysMoveTheCursorAndEnterChooses) {
     View()->setFocus();
     const std::vector<KeyCase> moves = {
         {"right from Fe-56", {Qt::Key_Right}, "Fe-57"},
-        {"up to cobalt at the same N", {Qt::Key_Up}, "Co-58"},
+        {"up to ironFiftyNine at the same N", {Qt::Key_Up}, "Co-58"},
         {"page up: rubidium's lightest is nearest", {Qt::Key_PageUp}, "Rb-71"},
         {"end of the row", {Qt::Key_End}, "Rb-104"},
         {"home of the row", {Qt::Key_Home}, "Rb-71"},
         {"end again", {Qt::Key_End}, "Rb-104"},
-        {"page down: cobalt's heaviest is nearest", {Qt::Key_PageDown}, "Co-78"},
+        {"page down: ironFiftyNine's heaviest is nearest", {Qt::Key_PageDown}, "Co-78"},
         {"page down: chlorine's heaviest is nearest", {Qt::Key_PageDown}, "Cl-52"},
         {"left", {Qt::Key_Left}, "Cl-51"},
     };
@@ -275,14 +275,21 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     EXPECT_EQ(QToolTip::text(),
               QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 结合能B "
                              "492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
-                             "55.93493554(29) u\n实测质量measured mass"));
+                             "55.93493554(29) u\n实测质量measured mass\nNUBASE2020: 稳定核素"));
 
     window->MnuEnglish->trigger();
     QApplication::sendEvent(View(), &help);
     const QStringList english = QToolTip::text().split(u'\n');
-    ASSERT_EQ(english.size(), 4) << QToolTip::text().toStdString();
+    ASSERT_EQ(english.size(), 5) << QToolTip::text().toStdString();
     EXPECT_EQ(english[0], QStringLiteral("Fe-56 铁-56 iron-56"));
     EXPECT_EQ(english[3], QStringLiteral("measured mass实测质量"));
+    EXPECT_EQ(english[4], QStringLiteral("NUBASE2020: stable nuclide"));
+    const QPoint ironFiftyNine = CentreOf(IndexOf("Fe-59"));
+    QHelpEvent unstable(QEvent::ToolTip, ironFiftyNine, View()->mapToGlobal(ironFiftyNine));
+    QApplication::sendEvent(View(), &unstable);
+    EXPECT_TRUE(QToolTip::text().endsWith(
+        QStringLiteral("\nNUBASE2020 half-life 44.500(12) d, main decay: β⁻ decay")))
+        << QToolTip::text().toStdString();
     window->MnuChinese->trigger();
 
     View()->setFocus();
@@ -294,7 +301,8 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
               "鿫-295 Og-295 oganesson-295; Z 118, N 177, A 295; AME2020 Og-295: 结合能B "
               "2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass 295.21618(70)# u "
-              "(#估计值 estimated); 估计质量estimated mass (#)");
+              "(#估计值 estimated); 估计质量estimated mass (#); NUBASE2020 半衰期 680(540) ms，"
+              "主要衰变：α衰变");
     EXPECT_TRUE(cell->state().focused);
     QTest::keyClick(View(), Qt::Key_Left);
     EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(QStringLiteral("鿫-294 Og-294")));
