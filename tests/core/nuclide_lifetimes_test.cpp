@@ -1,6 +1,7 @@
 // Half-lives, stability and the main decay of ground states, and the
 // colours the chart gives them.
 #include "nuclide_chart_colours.h"
+#include "nuclide_chart_text.h"
 #include "nuclide_lifetimes.h"
 #include "nuclide_text.h"
 
@@ -95,7 +96,7 @@ struct HalfLifeCase {
 // Ordered from the shortest-lived to the longest.
 constexpr HalfLifeCase kHalfLives[] = {
     {"Li-8", 839.40e-3},
-    {"C-11", 20.364 * 60},
+    {"C-11", 20.3402 * 60},
     {"Co-60", 5.2711 * 31556926.08},
     {"C-14", 5.70e3 * 31556926.08},
     {"U-235", 704e6 * 31556926.08},
@@ -130,6 +131,32 @@ TEST(NuclideLifetimes, TheHalfLifeColourDarkensAsTheHalfLifeGrows) {
     }
     EXPECT_EQ(HalfLifeScalePosition(-20), 0.0);
     EXPECT_EQ(HalfLifeScalePosition(17.15), 1.0); // U-238, 4.463 Gy
+}
+
+struct LineCase {
+    const char* nuclide;
+    bool chinese;
+    const char* line;
+};
+
+// NUBASE2020's lines: Fe-59 "44.500 d 0.012", B-=100; C-11 "20.3402 m
+// 0.0053", B+=100; Li-5 "370 ys 30", p=100; Li-3 "p-unst", "p ?".
+const LineCase kLines[] = {
+    {"Fe-56", false, "NUBASE2020: stable nuclide"},
+    {"Fe-56", true, "NUBASE2020: 稳定核素"},
+    {"Fe-59", false, "NUBASE2020 half-life 44.500(12) d, main decay: β⁻ decay"},
+    {"C-11", true, "NUBASE2020 半衰期 20.3402(53) m，主要衰变：β⁺衰变或电子俘获"},
+    {"Li-5", false, "NUBASE2020 half-life 370(30) ys, main decay: proton emission"},
+    {"Li-3", true, "NUBASE2020 半衰期 粒子不稳定，主要衰变：质子发射"},
+};
+
+// The last line of a cell's description says in words what the colours of
+// half-life and main decay show.
+TEST(NuclideLifetimes, TheCellDescriptionEndsWithHalfLifeAndMainDecay) {
+    for (const LineCase& row : kLines) {
+        const std::string text = ChartCellDescription(Nuclides()[RowOf(row.nuclide)], row.chinese);
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), row.line) << row.nuclide;
+    }
 }
 
 } // namespace
