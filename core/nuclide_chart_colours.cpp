@@ -57,12 +57,54 @@ double BindingScalePosition(double keV) {
                       0.0, 1.0);
 }
 
+double HalfLifeScalePosition(double log10Seconds) {
+    return std::clamp((log10Seconds - kHalfLifeScaleLowLog10) /
+                          (kHalfLifeScaleHighLog10 - kHalfLifeScaleLowLog10),
+                      0.0, 1.0);
+}
+
+Rgb MainDecayColour(MainDecay decay) {
+    switch (decay) {
+    case MainDecay::BetaMinus:
+        return {0, 114, 178}; // blue
+    case MainDecay::BetaPlusOrCapture:
+        return {213, 94, 0}; // vermilion
+    case MainDecay::Alpha:
+        return {240, 228, 66}; // yellow
+    case MainDecay::Proton:
+        return {230, 159, 0}; // orange
+    case MainDecay::Neutron:
+        return {86, 180, 233}; // sky blue
+    case MainDecay::Fission:
+        return {0, 158, 115}; // bluish green
+    case MainDecay::Stable:
+        return kStableColour;
+    case MainDecay::Unknown:
+        return kUnknownColour;
+    }
+    return kUnknownColour;
+}
+
+std::size_t NuclideRowOf(const NuclideEntry& entry) {
+    return static_cast<std::size_t>(&entry - Nuclides().data());
+}
+
 Rgb CellColour(const NuclideEntry& entry, ChartColouring colouring) {
     switch (colouring) {
     case ChartColouring::BindingPerNucleon:
         return Viridis(BindingScalePosition(BindingPerNucleonKeV(entry)));
     case ChartColouring::MeasuredOrEstimated:
         return entry.estimated ? kEstimatedColour : kMeasuredColour;
+    case ChartColouring::HalfLife: {
+        const GroundLifetime lifetime = NuclideLifetime(NuclideRowOf(entry));
+        if (lifetime.kind == Lifetime::Stable)
+            return kStableColour;
+        if (lifetime.kind == Lifetime::Unknown)
+            return kUnknownColour;
+        return Viridis(1.0 - HalfLifeScalePosition(lifetime.log10Seconds));
+    }
+    case ChartColouring::MainDecay:
+        return MainDecayColour(NuclideMainDecay(NuclideRowOf(entry)));
     }
     return {};
 }

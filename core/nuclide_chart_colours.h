@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ struct Rgb {
 };
 
 // What the chart's colours tell.
-enum class ChartColouring { BindingPerNucleon, MeasuredOrEstimated };
+enum class ChartColouring { BindingPerNucleon, MeasuredOrEstimated, HalfLife, MainDecay };
 
 // Viridis: its lightness rises evenly from dark violet to yellow, so equal
 // steps of value look like equal steps and the order survives red-green
@@ -38,6 +39,23 @@ double BindingScalePosition(double keV);
 // and green.
 inline constexpr Rgb kMeasuredColour{0, 114, 178};
 inline constexpr Rgb kEstimatedColour{230, 159, 0};
+
+// Half-lives on a logarithmic scale from 1 ns to 10¹⁷ s (some 3 Gy), the
+// ends taking all beyond them. Viridis is run backwards: the longer lived,
+// the darker, so the stable nuclides in black continue the scale.
+inline constexpr double kHalfLifeScaleLowLog10 = -9.0;
+inline constexpr double kHalfLifeScaleHighLog10 = 17.0;
+// Where a half-life falls on the scale: 0 at the short end, 1 at the long.
+double HalfLifeScalePosition(double log10Seconds);
+inline constexpr Rgb kStableColour{0, 0, 0};
+inline constexpr Rgb kUnknownColour{204, 204, 204};
+
+// The groups of decay in Okabe and Ito's palette, which colour-blind
+// readers tell apart; stable in black, no known decay in light grey.
+Rgb MainDecayColour(MainDecay decay);
+
+// The position in Nuclides() of one of its entries.
+std::size_t NuclideRowOf(const NuclideEntry& entry);
 
 // The colour of a nuclide's cell under a colouring.
 Rgb CellColour(const NuclideEntry& entry, ChartColouring colouring);

@@ -8,6 +8,7 @@
 #include "nuclide_elements.h"
 #include "nuclide_energies.h"
 #include "nuclide_isomers.h"
+#include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 #include "physics.h"
@@ -28,35 +29,6 @@ struct Words {
 std::string Say(const Words& words, bool chinese) {
     return chinese ? words.chinese : words.english;
 }
-
-// A time unit of the file in seconds; NUBASE counts a year as 365.2422 days.
-struct TimeUnit {
-    const char* unit;
-    long double seconds;
-};
-constexpr std::array<TimeUnit, 21> kTimeUnits{{
-    {"ys", 1e-24L},
-    {"zs", 1e-21L},
-    {"as", 1e-18L},
-    {"fs", 1e-15L},
-    {"ps", 1e-12L},
-    {"ns", 1e-9L},
-    {"us", 1e-6L},
-    {"ms", 1e-3L},
-    {"s", 1.0L},
-    {"m", 60.0L},
-    {"h", 3600.0L},
-    {"d", 86400.0L},
-    {"y", 31556926.08L},
-    {"ky", 31556926.08e3L},
-    {"My", 31556926.08e6L},
-    {"Gy", 31556926.08e9L},
-    {"Ty", 31556926.08e12L},
-    {"Py", 31556926.08e15L},
-    {"Ey", 31556926.08e18L},
-    {"Zy", 31556926.08e21L},
-    {"Yy", 31556926.08e24L},
-}};
 
 std::string UnitText(std::string_view unit) {
     return unit == "us" ? "μs" : std::string(unit);
@@ -371,10 +343,7 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
         mark + " " + UnitText(state.HalfLifeUnit());
     if (!measuredUncertainty && !uncertainty.empty())
         text += " (" + std::string(uncertainty) + ")";
-    long double seconds = 1;
-    for (const TimeUnit& unit : kTimeUnits)
-        if (state.HalfLifeUnit() == unit.unit)
-            seconds = unit.seconds;
+    const long double seconds = TimeUnitSeconds(state.HalfLifeUnit());
     if (state.HalfLifeUnit() != "s") {
         const long double inSeconds = DecimalValue(ParseDecimal(number)) * seconds;
         const long double uncertaintyInSeconds =

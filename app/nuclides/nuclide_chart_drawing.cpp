@@ -3,11 +3,17 @@
 #include "chart_painting.h"
 #include "nuclide_chart_view.h"
 #include "nuclide_elements.h"
+#include "utf8_text.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace nuklidor {
 
@@ -46,7 +52,8 @@ void NuclideChartView::Draw(QPainter& painter) const {
 }
 
 // Only the rows and columns in view are visited, so the work follows the
-// number of cells shown. Larger cells keep a pixel of white between them.
+// number of cells shown. Larger cells keep a pixel of white between them;
+// stable nuclides are framed within their cells.
 void NuclideChartView::DrawCells(QPainter& painter) const {
     const ChartCell first = geometry_.FirstVisible();
     const ChartCell last = geometry_.LastVisible();
@@ -54,10 +61,28 @@ void NuclideChartView::DrawCells(QPainter& painter) const {
     for (int z = first.z; z <= last.z; ++z)
         for (int n = first.n; n <= last.n; ++n)
             if (const std::optional<int> nuclide = grid_->NuclideAt({z, n})) {
-                const QRect r = ToQRect(geometry_.CellRect({z, n}));
-                painter.fillRect(r.adjusted(0, 0, -gap, -gap),
-                                 colours_[static_cast<std::size_t>(*nuclide)]);
+                const QRect r = ToQRect(geometry_.CellRect({z, n})).adjusted(0, 0, -gap, -gap);
+                const QColor& fill = colours_[static_cast<std::size_t>(*nuclide)];
+                painter.fillRect(r, fill);
+                if (stable_[static_cast<std::size_t>(*nuclide)])
+                    DrawStableOutline(painter, r, fill);
             }
+}
+
+// A frame in the colour the labels take on the fill, so it shows on light
+// and dark colours alike: a pixel wide at fit, where the stable nuclides
+// then draw the valley of stability as a line, and a tenth of the cell
+// when zoomed in, leaving the fill and the label inside it.
+void NuclideChartView::DrawStableOutline(QPainter& painter, const QRect& cell,
+                                         const QColor& fill) const {
+    const int width = std::max(1, static_cast<int>(geometry_.CellSize() / 10));
+    // One ring-shaped area, the outer square less the inner one: a single
+    // shape in an exported drawing.
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(cell);
+    ring.addRect(cell.adjusted(width, width, -width, -width));
+    painter.fillPath(ring, TextOn(fill));
 }
 
 // Two lines bracket each magic row and column, over the nuclides it holds.
@@ -198,10 +223,49 @@ void NuclideChartView::DrawAxes(QPainter& painter) const {
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("N"));
 }
 
-// In the chart's empty lower right: the scale with its ticks, or the two
-// colours of measured and estimated masses, with a text for each.
+namespace {
+
+struct Swatch {
+    Rgb colour;
+    QString text;
+};
+
+// Squares of colour, each with its text, in rows of `columns`.
+void DrawSwatches(QPainter& painter, const std::vector<Swatch>& swatches, QPointF at,
+                  double columnWidth, int columns) {
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        const double x = at.x() + static_cast<double>(i % columns) * columnWidth;
+        const double y = at.y() + static_cast<double>(i / columns) * 18;
+        FillArea(painter, QRectF(x, y, 12, 12), ToQColor(swatches[i].colour));
+        painter.drawText(QRectF(x + 15, y - 2, columnWidth - 15, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, swatches[i].text);
+    }
+}
+
+// A horizontal colour scale with ticks at (position, label) pairs.
+void DrawScale(QPainter& painter, const QRectF& bar, double (*colourAt)(double),
+               const std::vector<std::pair<double, QString>>& ticks) {
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    for (int i = 0; i <= 20; ++i)
+        gradient.setColorAt(i / 20.0, ToQColor(Viridis(colourAt(i / 20.0))));
+    FillArea(painter, bar, gradient);
+    for (const auto& [position, label] : ticks) {
+        const double x = bar.left() + position * bar.width();
+        painter.drawLine(QPointF(x, bar.bottom()), QPointF(x, bar.bottom() + 3));
+        painter.drawText(QRectF(x - 18, bar.bottom() + 3, 36, 14), Qt::AlignCenter, label);
+    }
+}
+
+} // namespace
+
+// In the chart's empty lower right: the scale with its ticks, or the
+// colours of the groups, with a text for each.
 void NuclideChartView::DrawLegend(QPainter& painter) const {
-    const QRectF box(width() - 236, height() - ChartGeometry::kAxisBottom - 70, 224, 60);
+    const bool twoRows =
+        colouring_ == ChartColouring::HalfLife || colouring_ == ChartColouring::MainDecay;
+    const double boxHeight = twoRows ? 78 : 60;
+    const QRectF box(width() - 236, height() - ChartGeometry::kAxisBottom - 10 - boxHeight, 224,
+                     boxHeight);
     FillArea(painter, box, QColor(255, 255, 255, 230));
     QFont font = painter.font();
     font.setPixelSize(11);
@@ -209,39 +273,62 @@ void NuclideChartView::DrawLegend(QPainter& painter) const {
     painter.setPen(Qt::black);
     const QRectF title(box.left() + 8, box.top() + 2, box.width() - 16, 16);
     const QRectF bar(box.left() + 12, box.top() + 20, box.width() - 24, 14);
-    if (colouring_ == ChartColouring::BindingPerNucleon) {
+    const auto say = [this](const char* chinese, const char* english) {
+        return QString::fromUtf8(chinese_ ? chinese : english);
+    };
+    switch (colouring_) {
+    case ChartColouring::BindingPerNucleon: {
         painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                         chinese_ ? QStringLiteral("每核子结合能 B/A (MeV)")
-                                  : QStringLiteral("Binding energy per nucleon B/A (MeV)"));
-        QLinearGradient gradient(bar.topLeft(), bar.topRight());
-        for (int i = 0; i <= 20; ++i)
-            gradient.setColorAt(i / 20.0, ToQColor(Viridis(i / 20.0)));
-        FillArea(painter, bar, gradient);
+                         say("每核子结合能 B/A (MeV)", "Binding energy per nucleon B/A (MeV)"));
+        std::vector<std::pair<double, QString>> ticks;
         const double low = kBindingScaleLowKeV / 1000, high = kBindingScaleHighKeV / 1000;
-        for (const double mev : {6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 8.8}) {
-            const double x = bar.left() + (mev - low) / (high - low) * bar.width();
-            painter.drawLine(QPointF(x, bar.bottom()), QPointF(x, bar.bottom() + 3));
-            const QString label =
-                (mev == 6.0 ? QStringLiteral("≤") : QString()) + QString::number(mev, 'f', 1);
-            painter.drawText(QRectF(x - 16, bar.bottom() + 3, 32, 14), Qt::AlignCenter, label);
-        }
+        for (const double mev : {6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 8.8})
+            ticks.emplace_back((mev - low) / (high - low),
+                               (mev == 6.0 ? QStringLiteral("≤") : QString()) +
+                                   QString::number(mev, 'f', 1));
+        DrawScale(
+            painter, bar, [](double t) { return t; }, ticks);
         return;
     }
-    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                     chinese_ ? QStringLiteral("原子质量") : QStringLiteral("Atomic mass"));
-    const struct {
-        Rgb colour;
-        QString chinese, english;
-    } swatches[] = {
-        {kMeasuredColour, QStringLiteral("实测"), QStringLiteral("measured")},
-        {kEstimatedColour, QStringLiteral("估计 #"), QStringLiteral("estimated #")},
-    };
-    double x = bar.left();
-    for (const auto& swatch : swatches) {
-        FillArea(painter, QRectF(x, bar.top(), 14, 14), ToQColor(swatch.colour));
-        painter.drawText(QRectF(x + 18, bar.top() - 1, 84, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         chinese_ ? swatch.chinese : swatch.english);
-        x += 104;
+    case ChartColouring::HalfLife: {
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                         say("半衰期 T½（对数标度）", "Half-life T½ (log scale)"));
+        // 1 h = 3600 s, 1 y = 31556926 s, 1 My = 3.16×10¹³ s.
+        const std::vector<std::pair<double, QString>> ticks{
+            {HalfLifeScalePosition(-9), QStringLiteral("≤1 ns")},
+            {HalfLifeScalePosition(-3), QStringLiteral("1 ms")},
+            {HalfLifeScalePosition(std::log10(3600.0)), QStringLiteral("1 h")},
+            {HalfLifeScalePosition(std::log10(31556926.08)), say("1 年", "1 y")},
+            {HalfLifeScalePosition(std::log10(31556926.08e6)), QStringLiteral("1 My")},
+        };
+        DrawScale(
+            painter, bar, [](double t) { return 1 - t; }, ticks);
+        DrawSwatches(
+            painter,
+            {{kStableColour, FromUtf8Exactly(MainDecayShortName(MainDecay::Stable, chinese_))},
+             {kUnknownColour, FromUtf8Exactly(MainDecayShortName(MainDecay::Unknown, chinese_))}},
+            QPointF(bar.left(), bar.bottom() + 22), 100, 2);
+        return;
+    }
+    case ChartColouring::MainDecay: {
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                         say("主要衰变方式", "Main decay mode"));
+        std::vector<Swatch> swatches;
+        for (const MainDecay decay : {MainDecay::BetaMinus, MainDecay::BetaPlusOrCapture,
+                                      MainDecay::Alpha, MainDecay::Proton, MainDecay::Neutron,
+                                      MainDecay::Fission, MainDecay::Stable, MainDecay::Unknown})
+            swatches.push_back(
+                {MainDecayColour(decay), FromUtf8Exactly(MainDecayShortName(decay, chinese_))});
+        DrawSwatches(painter, swatches, QPointF(bar.left(), bar.top() + 2), 50, 4);
+        return;
+    }
+    case ChartColouring::MeasuredOrEstimated:
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, say("原子质量", "Atomic mass"));
+        DrawSwatches(painter,
+                     {{kMeasuredColour, say("实测", "measured")},
+                      {kEstimatedColour, say("估计 #", "estimated #")}},
+                     QPointF(bar.left(), bar.top() + 1), 104, 2);
+        return;
     }
 }
 

@@ -31,6 +31,9 @@ NuclideChartView::NuclideChartView(const ChartGrid& grid, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 240);
+    stable_.reserve(grid_->Count());
+    for (const NuclideEntry& entry : grid_->Nuclides())
+        stable_.push_back(IsStableNuclide(NuclideRowOf(entry)));
     SetColouring(colouring_);
     InstallNuclideChartAccessibility();
 }

@@ -69,6 +69,7 @@ private:
     void ShowTooltip(QPoint at, QPoint global);
 
     void DrawCells(QPainter& painter) const;
+    void DrawStableOutline(QPainter& painter, const QRect& cell, const QColor& fill) const;
     void DrawMagicLines(QPainter& painter) const;
     void DrawLabels(QPainter& painter) const;
     void DrawMarks(QPainter& painter) const;
@@ -90,6 +91,7 @@ private:
     mutable std::map<int, std::vector<CellLabel>> labels_;
     ChartColouring colouring_ = ChartColouring::BindingPerNucleon;
     std::vector<QColor> colours_; // by position in the table
+    std::vector<bool> stable_;    // by position in the table
     bool chinese_ = true;
     int chosen_ = -1;
     ChartCell cursor_{26, 30}; // iron-56 until something is chosen

@@ -41,6 +41,8 @@ constexpr struct {
 } kColourings[] = {
     {ChartColouring::BindingPerNucleon, {"每核子结合能 B/A", "Binding energy per nucleon B/A"}},
     {ChartColouring::MeasuredOrEstimated, {"实测或估计的质量", "Measured or estimated mass"}},
+    {ChartColouring::HalfLife, {"半衰期 T½（对数标度）", "Half-life T½ (log scale)"}},
+    {ChartColouring::MainDecay, {"主要衰变方式", "Main decay mode"}},
 };
 
 [[noreturn]] void RaiseCannotWrite(const QString& path) {

@@ -94,6 +94,7 @@ def run_checks(session):
         "moving right announces the focused cell",
         lambda kind, name: kind == "object:state-changed:focused" and name.startswith("铁-57"))
     check("实测质量measured mass" in cell.get_name(), "the name says the mass is measured")
+    check(cell.get_name().endswith("; NUBASE2020: 稳定核素"), "the name says iron-57 is stable")
 
     keys(session, "Up", "Return")
     wait_until("Enter chooses cobalt-58 in the name box",

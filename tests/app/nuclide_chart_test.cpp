@@ -1,5 +1,6 @@
 // The chart of nuclides and the binding-energy curve in the real window.
 #include "binding_curve_view.h"
+#include "chart_painting.h"
 #include "nuclide_chart_colours.h"
 #include "nuclide_chart_text.h"
 #include "nuclide_chart_view.h"
@@ -21,7 +22,9 @@
 #include <QXmlStreamReader>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace nuklidor::testing {
@@ -163,12 +166,12 @@ TEST_F(ChartWindowTest, KeysMoveTheCursorAndEnterChooses) {
     View()->setFocus();
     const std::vector<KeyCase> moves = {
         {"right from Fe-56", {Qt::Key_Right}, "Fe-57"},
-        {"up to cobalt at the same N", {Qt::Key_Up}, "Co-58"},
+        {"up to ironFiftyNine at the same N", {Qt::Key_Up}, "Co-58"},
         {"page up: rubidium's lightest is nearest", {Qt::Key_PageUp}, "Rb-71"},
         {"end of the row", {Qt::Key_End}, "Rb-104"},
         {"home of the row", {Qt::Key_Home}, "Rb-71"},
         {"end again", {Qt::Key_End}, "Rb-104"},
-        {"page down: cobalt's heaviest is nearest", {Qt::Key_PageDown}, "Co-78"},
+        {"page down: ironFiftyNine's heaviest is nearest", {Qt::Key_PageDown}, "Co-78"},
         {"page down: chlorine's heaviest is nearest", {Qt::Key_PageDown}, "Cl-52"},
         {"left", {Qt::Key_Left}, "Cl-51"},
     };
@@ -243,6 +246,72 @@ TEST_F(ChartWindowTest, CellsShowTheirColoursOnTheScale) {
     EXPECT_EQ(PixelAt(IndexOf("Og-295")), QColor(230, 159, 0));
 }
 
+// Stable nuclides are framed in the colour their labels take: a pixel wide
+// at fit, a tenth of the cell when zoomed in, the fill still inside.
+TEST_F(ChartWindowTest, StableNuclidesAreFramedAtFitAndWhenZoomed) {
+    ASSERT_NE(OpenChart(), nullptr);
+    const int stable = IndexOf("Fe-56");
+    const int unstable = IndexOf("Fe-59");
+    const auto edgeAndInside = [this](int nuclide, int inset) {
+        const QImage image = View()->grab().toImage();
+        const QRect r = ToQRect(View()->Geometry().CellRect(View()->Grid().CellOf(nuclide)));
+        return std::pair{image.pixelColor(r.left() + inset, r.center().y()),
+                         image.pixelColor(r.left() + inset, r.top() + inset)};
+    };
+    const QColor yellow = ColourOf(Viridis((8790.3563 - 6000) / 2800));
+    EXPECT_EQ(edgeAndInside(stable, 0).first, QColor(Qt::black)) << "Fe-56 at fit";
+    EXPECT_EQ(edgeAndInside(unstable, 0).first, PixelAt(unstable)) << "Fe-59 at fit";
+
+    const QPoint at = CentreOf(stable);
+    QWheelEvent wheel(at, View()->mapToGlobal(at), QPoint(), QPoint(0, 720), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View(), &wheel);
+    const double size = View()->Geometry().CellSize();
+    ASSERT_GE(size, 30.0);
+    const int frame = static_cast<int>(size / 10);
+    for (int inset = 0; inset < frame; ++inset)
+        EXPECT_EQ(edgeAndInside(stable, inset).first.rgb(),
+                  QColor(Qt::black).rgb()) // the edge at any depth of the frame
+            << "Fe-56 zoomed, " << inset;
+    EXPECT_EQ(edgeAndInside(stable, frame + 1).second, yellow) << "inside Fe-56's frame";
+    EXPECT_GE(frame, 3);
+    EXPECT_NE(edgeAndInside(unstable, 0).first.rgb(), QColor(Qt::black).rgb()) << "Fe-59 zoomed";
+}
+
+// The colourings of half-life and main decay, cell by cell, named in both
+// languages in the selector.
+TEST_F(ChartWindowTest, CellsShowTheirHalfLifeAndMainDecay) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    struct Case {
+        const char* what;
+        int colouring;
+        const char* nuclide;
+        QColor colour;
+    };
+    // Co-60: 5.2711 y of 31556926.08 s; the scale from 10⁻⁹ s (light) to
+    // 10¹⁷ s (dark) over 26 decades.
+    const Case cases[] = {
+        {"Co-60 half-life", 2, "Co-60",
+         ColourOf(Viridis(1 - (std::log10(5.2711 * 31556926.08) + 9) / 26))},
+        {"Fe-56 stable", 2, "Fe-56", QColor(0, 0, 0)},
+        {"Og-295 near the short end", 2, "Og-295",
+         ColourOf(Viridis(1 - (std::log10(0.680) + 9) / 26))},
+        {"U-238 alpha", 3, "U-238", QColor(240, 228, 66)},
+        {"C-11 beta plus", 3, "C-11", QColor(213, 94, 0)},
+        {"Co-60 beta minus", 3, "Co-60", QColor(0, 114, 178)},
+    };
+    for (const Case& row : cases) {
+        chart->ColouringBox()->setCurrentIndex(row.colouring);
+        EXPECT_EQ(PixelAt(IndexOf(row.nuclide)), row.colour) << row.what;
+    }
+    EXPECT_EQ(chart->ColouringBox()->itemText(2), QStringLiteral("半衰期 T½（对数标度）"));
+    window->MnuEnglish->trigger();
+    EXPECT_EQ(chart->ColouringBox()->itemText(2), QStringLiteral("Half-life T½ (log scale)"));
+    EXPECT_EQ(chart->ColouringBox()->itemText(3), QStringLiteral("Main decay mode"));
+    window->MnuChinese->trigger();
+}
+
 TEST_F(ChartWindowTest, TheCurveMarksTheChosenNuclideAtItsMassNumberAndBindingEnergy) {
     NuclideChartWindow* chart = OpenChart();
     ASSERT_NE(chart, nullptr);
@@ -275,14 +344,21 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     EXPECT_EQ(QToolTip::text(),
               QStringLiteral("铁-56 Fe-56 iron-56\nZ 26, N 30, A 56\nAME2020 Fe-56: 结合能B "
                              "492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
-                             "55.93493554(29) u\n实测质量measured mass"));
+                             "55.93493554(29) u\n实测质量measured mass\nNUBASE2020: 稳定核素"));
 
     window->MnuEnglish->trigger();
     QApplication::sendEvent(View(), &help);
     const QStringList english = QToolTip::text().split(u'\n');
-    ASSERT_EQ(english.size(), 4) << QToolTip::text().toStdString();
+    ASSERT_EQ(english.size(), 5) << QToolTip::text().toStdString();
     EXPECT_EQ(english[0], QStringLiteral("Fe-56 铁-56 iron-56"));
     EXPECT_EQ(english[3], QStringLiteral("measured mass实测质量"));
+    EXPECT_EQ(english[4], QStringLiteral("NUBASE2020: stable nuclide"));
+    const QPoint ironFiftyNine = CentreOf(IndexOf("Fe-59"));
+    QHelpEvent unstable(QEvent::ToolTip, ironFiftyNine, View()->mapToGlobal(ironFiftyNine));
+    QApplication::sendEvent(View(), &unstable);
+    EXPECT_TRUE(QToolTip::text().endsWith(
+        QStringLiteral("\nNUBASE2020 half-life 44.500(12) d, main decay: β⁻ decay")))
+        << QToolTip::text().toStdString();
     window->MnuChinese->trigger();
 
     View()->setFocus();
@@ -294,7 +370,8 @@ TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) 
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
               "鿫-295 Og-295 oganesson-295; Z 118, N 177, A 295; AME2020 Og-295: 结合能B "
               "2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass 295.21618(70)# u "
-              "(#估计值 estimated); 估计质量estimated mass (#)");
+              "(#估计值 estimated); 估计质量estimated mass (#); NUBASE2020 半衰期 680(540) ms，"
+              "主要衰变：α衰变");
     EXPECT_TRUE(cell->state().focused);
     QTest::keyClick(View(), Qt::Key_Left);
     EXPECT_TRUE(cell->text(QAccessible::Name).startsWith(QStringLiteral("鿫-294 Og-294")));

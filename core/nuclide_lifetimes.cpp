@@ -1,0 +1,154 @@
+#include "nuclide_lifetimes.h"
+
+#include "decay_modes.h"
+#include "nuclide_data.h"
+#include "nuclide_energies.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace nuklidor {
+
+namespace {
+
+struct TimeUnit {
+    const char* unit;
+    long double seconds;
+};
+constexpr std::array<TimeUnit, 21> kTimeUnits{{
+    {"ys", 1e-24L},
+    {"zs", 1e-21L},
+    {"as", 1e-18L},
+    {"fs", 1e-15L},
+    {"ps", 1e-12L},
+    {"ns", 1e-9L},
+    {"us", 1e-6L},
+    {"ms", 1e-3L},
+    {"s", 1.0L},
+    {"m", 60.0L},
+    {"h", 3600.0L},
+    {"d", 86400.0L},
+    {"y", 31556926.08L},
+    {"ky", 31556926.08e3L},
+    {"My", 31556926.08e6L},
+    {"Gy", 31556926.08e9L},
+    {"Ty", 31556926.08e12L},
+    {"Py", 31556926.08e15L},
+    {"Ey", 31556926.08e18L},
+    {"Zy", 31556926.08e21L},
+    {"Yy", 31556926.08e24L},
+}};
+
+// The figure of a text such as "4.468", ">45", "~3", "9#" or "5.44e-5";
+// nothing for a text that holds none.
+std::optional<double> FigureOf(std::string_view text) {
+    if (!text.empty() && (text.front() == '>' || text.front() == '<' || text.front() == '~'))
+        text.remove_prefix(1);
+    if (text.ends_with('#'))
+        text.remove_suffix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+const NuclideState& GroundOf(std::size_t nuclideRow) {
+    return NuclideStates()[GroundStateRow(nuclideRow)];
+}
+
+MainDecay GroupOf(std::string_view mode) {
+    // Multiple emissions ("2p", "3n") belong with the single one.
+    while (!mode.empty() && mode.front() >= '2' && mode.front() <= '9' && mode != "2B-" &&
+           mode != "2B+" && mode != "2EC")
+        mode.remove_prefix(1);
+    if (mode.starts_with("B-") || mode.starts_with("2B-"))
+        return MainDecay::BetaMinus;
+    if (mode.starts_with("B+") || mode.starts_with("EC") || mode.starts_with("e+") ||
+        mode.starts_with("2B+") || mode.starts_with("2EC"))
+        return MainDecay::BetaPlusOrCapture;
+    if (mode == "A")
+        return MainDecay::Alpha;
+    if (mode == "p")
+        return MainDecay::Proton;
+    if (mode == "n")
+        return MainDecay::Neutron;
+    if (mode == "SF")
+        return MainDecay::Fission;
+    return MainDecay::Unknown;
+}
+
+struct DecayWords {
+    const char* chinese;
+    const char* english;
+    const char* shortChinese;
+    const char* shortEnglish;
+};
+// In the order of MainDecay.
+constexpr std::array<DecayWords, 8> kDecayWords{{
+    {"β⁻衰变", "β⁻ decay", "β⁻", "β⁻"},
+    {"β⁺衰变或电子俘获", "β⁺ decay or electron capture", "β⁺/EC", "β⁺/EC"},
+    {"α衰变", "α decay", "α", "α"},
+    {"质子发射", "proton emission", "p", "p"},
+    {"中子发射", "neutron emission", "n", "n"},
+    {"自发裂变", "spontaneous fission", "SF", "SF"},
+    {"稳定", "stable", "稳定", "stable"},
+    {"未知", "not known", "未知", "unknown"},
+}};
+
+} // namespace
+
+long double TimeUnitSeconds(std::string_view unit) {
+    for (const TimeUnit& known : kTimeUnits)
+        if (unit == known.unit)
+            return known.seconds;
+    return 1;
+}
+
+GroundLifetime NuclideLifetime(std::size_t nuclideRow) {
+    const NuclideState& ground = GroundOf(nuclideRow);
+    if (ground.HalfLife() == "stbl")
+        return {Lifetime::Stable, 0};
+    const std::optional<double> figure = FigureOf(ground.HalfLife());
+    if (!figure || !(*figure > 0))
+        return {Lifetime::Unknown, 0};
+    const double seconds = *figure * static_cast<double>(TimeUnitSeconds(ground.HalfLifeUnit()));
+    return {Lifetime::HalfLife, std::log10(seconds)};
+}
+
+bool IsStableNuclide(std::size_t nuclideRow) {
+    return GroundOf(nuclideRow).HalfLife() == "stbl";
+}
+
+// The entry of largest intensity; NUBASE lists the strongest first, so on a
+// tie, or where no intensity is given, the first one.
+MainDecay NuclideMainDecay(std::size_t nuclideRow) {
+    if (IsStableNuclide(nuclideRow))
+        return MainDecay::Stable;
+    std::optional<MainDecay> best;
+    double bestIntensity = -1;
+    for (const DecayMode& mode : ParseDecayModes(GroundOf(nuclideRow).Decays())) {
+        if (mode.mode == "IS")
+            continue;
+        const double intensity = mode.relation == '?' ? 0 : FigureOf(mode.intensity).value_or(0);
+        if (!best || intensity > bestIntensity) {
+            best = GroupOf(mode.mode);
+            bestIntensity = intensity;
+        }
+    }
+    return best.value_or(MainDecay::Unknown);
+}
+
+std::string MainDecayName(MainDecay decay, bool chinese) {
+    const DecayWords& words = kDecayWords[static_cast<std::size_t>(decay)];
+    return chinese ? words.chinese : words.english;
+}
+
+std::string MainDecayShortName(MainDecay decay, bool chinese) {
+    const DecayWords& words = kDecayWords[static_cast<std::size_t>(decay)];
+    return chinese ? words.shortChinese : words.shortEnglish;
+}
+
+} // namespace nuklidor
