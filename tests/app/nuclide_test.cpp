@@ -142,7 +142,8 @@ TEST_F(NuclideWindowTest, AnIsomerIsOfferedWithItsExcitationEnergy) {
 // One the evaluation does not list leaves the ground state with the note.
 TEST_F(NuclideWindowTest, AnIsomerNotListedGivesItsGroundStateWithANote) {
     TypeName(QStringLiteral("Fe-56m"));
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("铁-56 Fe-56 — 基态；NUBASE2020未列出同核异能态（m）")});
+    EXPECT_EQ(Rows(),
+              QStringList{QStringLiteral("铁-56 Fe-56 — 基态；NUBASE2020未列出同核异能态（m）")});
     ClickRow(0);
     EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("铁-56 Fe-56"));
     EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("26"));
