@@ -28,8 +28,11 @@ export DISPLAY=:$number QT_QPA_PLATFORM=xcb
 # In a sanitized build: the X keyboard library copies strings of the X
 # server's replies, which are not NUL-terminated, with strndup; strict
 # string checks report that as an overflow in the library, not the program.
+# Leaks are traced with the slow unwinder here, through the system
+# libraries built without frame pointers, so that the suppressions can name
+# the library that keeps the memory (the fast one stops after one frame).
 if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0:fast_unwind_on_malloc=0
 fi
 status=0
 timeout --kill-after=10 120 "$@" || status=$?

@@ -50,6 +50,13 @@ if [[ ! -S $runtime/$socket ]]; then
     exit 1
 fi
 
+# In a sanitized build leaks are traced with the slow unwinder, through the
+# system libraries built without frame pointers, so that the suppressions can
+# name the library that keeps the memory.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
+
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
     env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u BROWSER \
     -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
