@@ -5,6 +5,7 @@
 // Any line that cannot be read, or a row that is not the next nuclide of the
 // mass file, stops the build with the file's name and line number.
 #include "energy_lines.h"
+#include "generated_source.h"
 #include "nubase_line.h"
 #include "nuclide_elements.h"
 #include "nuclide_line.h"
@@ -226,14 +227,7 @@ int Generate(char** paths, std::size_t expectedCount) {
         std::cerr << error.what() << "\n";
         return 1;
     }
-    std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
-    output << TableSource(energies, states);
-    output.close();
-    if (!output) {
-        std::cerr << outputPath << ": cannot be written\n";
-        return 1;
-    }
-    return 0;
+    return WriteGeneratedSource(outputPath, TableSource(energies, states));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Build step: turns the evaluation's mass file into a constant C++ table.
 //   nuclide_table_generator <mass.mas20> <output.cpp> <expected line count>
 // Any line that cannot be read stops the build with its line number.
+#include "generated_source.h"
 #include "nuclide_elements.h"
 #include "nuclide_line.h"
 
@@ -105,14 +106,7 @@ int Generate(const char* inputPath, const char* outputPath, std::size_t expected
                   << " expected\n";
         return 1;
     }
-    std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
-    output << TableSource(entries);
-    output.close();
-    if (!output) {
-        std::cerr << outputPath << ": cannot be written\n";
-        return 1;
-    }
-    return 0;
+    return WriteGeneratedSource(outputPath, TableSource(entries));
 }
 
 } // namespace
