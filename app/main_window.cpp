@@ -8,7 +8,6 @@
 #include "handler_guard.h"
 #include "interface_texts.h"
 #include "labelled_box.h"
-#include "nuclide_chart_window.h"
 #include "print_area.h"
 #include "print_job.h"
 #include "result_announcer.h"
@@ -234,8 +233,6 @@ void TFrmMain::ApplyTexts(bool chinese) {
     };
     for (const auto& [key, button] : buttons)
         button->setText(QString::fromUtf8(ButtonCaption(key, chinese)));
-    if (chartWindow_ != nullptr)
-        chartWindow_->SetChinese(chinese);
 }
 
 // Placed on the screen on the first showing; FormShow on every showing by

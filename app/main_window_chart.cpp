@@ -15,6 +15,9 @@ void TFrmMain::MnuNuclideChartClick() {
         chartWindow_ = new NuclideChartWindow(*printJob_, this);
         connect(chartWindow_, &NuclideChartWindow::NuclideChosen, this,
                 [this](int nuclide) { RunGuarded(this, [&] { ChooseFromChart(nuclide); }); });
+        connect(this, &TFrmMain::NuclideChosen, chartWindow_,
+                [this](int nuclide, int) { chartWindow_->SetChosen(nuclide); });
+        connect(this, &TFrmMain::LanguageChosen, chartWindow_, &NuclideChartWindow::SetChinese);
         chartWindow_->SetChinese(FChinese);
         if (chosenNuclide_ >= 0)
             chartWindow_->SetChosen(chosenNuclide_);

@@ -4,7 +4,6 @@
 #include "handler_guard.h"
 #include "labelled_box.h"
 #include "main_window.h"
-#include "nuclide_chart_window.h"
 #include "nuclide_completer.h"
 #include "nuclide_data.h"
 #include "nuclide_energies.h"
@@ -67,8 +66,6 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name, int state
     chosenDeltaE_ = Record().DeltaE;
     ShowNuclideNotice();
     emit NuclideChosen(chosenNuclide_, chosenState_);
-    if (chartWindow_ != nullptr)
-        chartWindow_->SetChosen(nuclide);
 }
 
 // The figures stay while the name box holds the chosen nuclide's name; the
