@@ -3,7 +3,6 @@
 #include "labelled_box.h"
 #include "main_window.h"
 #include "nuclide_data_window.h"
-#include "nuclide_energies.h"
 #include "print_area.h"
 
 namespace nuklidor {
@@ -18,9 +17,7 @@ void TFrmMain::MnuNuclideDataClick() {
                 [this](const QString& block) { Memo->AddLine(block.toStdString()); });
     }
     dataWindow_->SetChinese(FChinese);
-    dataWindow_->ShowState(chosenNuclide_ >= 0 ? static_cast<int>(GroundStateRow(
-                                                     static_cast<std::size_t>(chosenNuclide_)))
-                                               : -1);
+    dataWindow_->ShowState(chosenState_);
     dataWindow_->show();
     dataWindow_->raise();
     dataWindow_->activateWindow();

@@ -89,6 +89,17 @@ TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
     EXPECT_EQ(Figure("DataMassKg"), QStringLiteral("1.642379254e-25 kg"));
 }
 
+// Opened after the isomer was chosen, the window shows the isomer, not its
+// ground state.
+TEST_F(NuclideDataWindowTest, OpenedAfterAnIsomerWasChosenItShowsTheIsomer) {
+    const std::size_t technetium = *FindNuclideRow(43, 99);
+    window->EditNameNuclideChosen(static_cast<int>(technetium), QStringLiteral("锝-99m Tc-99m"),
+                                  static_cast<int>(GroundStateRow(technetium) + 1));
+    PressF2();
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("锝-99m Tc-99m"));
+    EXPECT_EQ(Figure("DataExcitation"), QStringLiteral("142.6836(11) keV"));
+}
+
 TEST_F(NuclideDataWindowTest, FollowsTheLanguageSwitch) {
     Choose(92, 238, "铀-238 U-238");
     PressF2();
