@@ -60,7 +60,7 @@ Extended StateMassInU(std::size_t stateRow) {
     const Extended ground = NuclideMassInU(Nuclides()[state.ground]);
     if (state.IsGround())
         return ground;
-    return ground + DecimalValue(ParseDecimal(state.excitation.Value())) / kAtomicMassUnitKeV;
+    return ground + DecimalValue(TableDecimal(state.excitation.Value())) / kAtomicMassUnitKeV;
 }
 
 } // namespace nuklidor
