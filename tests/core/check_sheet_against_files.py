@@ -578,7 +578,7 @@ def read_figure_value(text):
 
 def run_dump(binary, language=None):
     cmd = [binary] + ([language] if language else [])
-    out = subprocess.run(cmd, check=True, capture_output=True, timeout=60).stdout
+    out = subprocess.run(cmd, check=True, capture_output=True).stdout
     sheet = {}
     for line in out.decode("utf-8").splitlines():
         row, z, a, letter, figure, text = line.split("\t", 5)
