@@ -322,25 +322,27 @@ class Evaluation:
         entry = self.mass.get((z, a))
         return entry["delta"] if entry else None
 
-    # Each energy of a ground state: its tabulated value (or None when the
-    # table has none), and how it is formed from mass excesses: partner
-    # nuclide offsets (dZ, dA) with sign, and light particles with sign.
-    # Decays and reactions are parent minus products, separations products
-    # minus parent.
     def formed(self, z, a, terms, particles, shift=Decimal(0)):
+        """An energy from mass excesses, or None when a nuclide it needs
+        is not in the mass table."""
         x = Value(Decimal(0), Decimal(0))
         for dz, da, sign in terms:
-            part = self.delta(z + dz, a + da)
-            if part is None:
+            partner = self.delta(z + dz, a + da)
+            if partner is None:
                 return None
-            x = x + part if sign > 0 else x - part
+            x = x + partner if sign > 0 else x - partner
         for p, sign in particles:
             x = x + p if sign > 0 else x - p
         x.v += shift
         return x
 
 
-# name -> (tabulated lookup, partner terms, light particles, separation?)
+# One line per energy: where the evaluation tabulates it for a ground state
+# (None where it gives no value), the nuclides it is formed from when it does
+# not, as (dZ, dA, sign) of the state's own Z and A, the light particles'
+# atomic mass excesses with their signs, whether it is a separation energy
+# (an isomer's excitation energy lowers it) and a constant added.  Decays and
+# reactions are parent minus products, separations products minus parent.
 def energy_rules(ev):
     n, h, d, al = ev.n, ev.h, ev.d, ev.alpha
 
@@ -393,8 +395,8 @@ def energy_rules(ev):
 # ---------------------------------------------------------------- expectations
 
 def build_expectations(ev):
-    """Per state: {figure: expected text}; energies compare their leading
-    figure only, which the '…keV' prefix rule below handles."""
+    """figure name -> function of a state giving its expected text (None
+    where the state has no such figure), and the binding energy."""
     rules = energy_rules(ev)
     ground_energy = {}
 
@@ -533,7 +535,7 @@ def decays_match(marks, got):
 
 
 def half_life_match(expected, got):
-    if isinstance(expected, tuple):  # a note may stand between the two parts
+    if isinstance(expected, tuple):  # a note may stand before the seconds
         return got.startswith(expected[1]) and got.endswith(expected[2])
     if expected in ("stable", "particle-unbound"):
         return got.startswith(expected)
@@ -580,8 +582,11 @@ def run_dump(binary, language=None):
     cmd = [binary] + ([language] if language else [])
     out = subprocess.run(cmd, check=True, capture_output=True).stdout
     sheet = {}
-    for line in out.decode("utf-8").splitlines():
-        row, z, a, letter, figure, text = line.split("\t", 5)
+    for number, line in enumerate(out.decode("utf-8").splitlines(), 1):
+        fields = line.split("\t", 5)
+        if len(fields) != 6:
+            raise SystemExit(f"dump line {number} has {len(fields)} fields: {line!r}")
+        _row, z, a, letter, figure, text = fields
         sheet.setdefault((int(z), int(a), letter), {})[figure] = text
     return sheet
 
