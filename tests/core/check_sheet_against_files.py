@@ -162,6 +162,7 @@ def read_nubase(path):
                 "letter": line[16].strip() or "-",
                 "el": re.sub(r"^\d+", "", line[11:16].strip()),
                 "ex": pair(line[42:54], line[54:65]) if i != "0" else None,
+                "order_uncertain": line[67] == "*", "order_reversed": line[68] == "&",
                 "t": line[69:78].strip(), "unit": line[78:80].strip(),
                 "dt": line[81:88].strip(), "jpi": line[88:102].strip(),
                 "br": line[119:209].strip() if len(line) > 119 else "",
@@ -205,7 +206,7 @@ def concise(x):
 
 
 def power(e):
-    return "×10" + str(e).translate(SUPERSCRIPT)
+    return "" if e == 0 else "×10" + str(e).translate(SUPERSCRIPT)
 
 
 def concise_scientific(x):
@@ -273,6 +274,10 @@ def half_life(s):
         dm = re.fullmatch(r"(\d+(?:\.\d*)?)(#?)", dt)
         if dm:
             dtext, est = dm.group(1), est or dm.group(2) == "#"
+            # Written without a point, NUBASE's uncertainty counts the
+            # value's last digit, as in its decay field: 1.03 3 s is 1.03(3).
+            if "." not in dtext and "." in vtext:
+                dtext = format(Decimal(dtext).scaleb(-decimals(vtext)), "f")
         else:
             note = dt  # a limit in the uncertainty's column, shown as the sheet likes
     if dtext is not None and decimals(dtext) > decimals(vtext):
@@ -293,11 +298,15 @@ def half_life(s):
         if dtext is not None:
             # The uncertainty keeps the digits NUBASE gave it, but none finer
             # than the value's last digit: the conversion must not make the
-            # value look more precise than it was printed.
+            # value look more precise than it was printed. The value is then
+            # rounded once where its uncertainty ends.
             u = Decimal(dtext) * UNIT_SECONDS[unit]
             place = max(u.adjusted() - significant(dtext) + 1, last)
             ur = u.quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
-            sbracket = f"({int(ur.scaleb(-last))})"
+            r = sec.quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
+            if r.adjusted() > e:
+                e += 1
+            sbracket = f"({int(ur.scaleb(-place))})"
         tail = f" = {prefix}{plain(r.scaleb(-e))}{sbracket}{mark}{power(e)} s"
     if note is not None:
         return ("ends", head, tail)
@@ -462,7 +471,9 @@ def build_expectations(ev):
     figures = {
         "DataNumbers": lambda s: f"{s['z']}, {s['a'] - s['z']}, {s['a']}",
         "DataName": lambda s: f"{s['el']}-{s['a']}{'' if s['letter'] == '-' else s['letter']}",
-        "DataExcitation": lambda s: keV(s["ex"]) if s["ex"] else None,
+        "DataExcitation": lambda s: (
+            keV(s["ex"]) + (" *" if s.get("order_uncertain") else "") + (" &" if s.get("order_reversed") else "")
+        ) if s["ex"] else None,
         "DataMassExcess": lambda s: keV(state_delta(s)),
         "DataMass": lambda s: concise(state_mass(s)) + " u",
         "DataMassKg": lambda s: concise_scientific(mass_kg(s)) + " kg",
