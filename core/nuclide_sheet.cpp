@@ -377,15 +377,9 @@ SheetSection EnergySection(std::size_t stateRow, bool chinese, const char* name,
 } // namespace
 
 std::string NuclideStateName(std::size_t stateRow) {
-    const NuclideState& state = NuclideStates()[stateRow];
-    const NuclideEntry& nuclide = Nuclides()[state.ground];
-    std::string name = NuclideEntryText(nuclide);
-    if (state.IsGround())
-        return name;
-    const std::string letter(1, state.label);
-    const ElementNames& element = kElements[nuclide.z];
-    const std::string a = std::to_string(nuclide.a) + letter;
-    return std::string(element.chinese) + "-" + a + " " + std::string(element.symbol) + "-" + a;
+    // The name box's own row text, so a name copied from here finds the
+    // state there.
+    return StateEntryText(stateRow, true, true);
 }
 
 std::string SheetHeading(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {

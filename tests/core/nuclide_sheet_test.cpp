@@ -113,7 +113,7 @@ TEST(NuclideSheet, PutsTheModesTheNuclideDecaysByFirst) {
 
 TEST(NuclideSheet, NamesIsomersAsTheNameBoxLists) {
     EXPECT_EQ(NuclideStateName(StateOf(43, 99, 1)), "锝-99m Tc-99m");
-    EXPECT_EQ(NuclideStateName(StateOf(72, 178, 2)), "铪-178n Hf-178n");
+    EXPECT_EQ(NuclideStateName(StateOf(72, 178, 2)), "铪-178m2 Hf-178m2");
     EXPECT_EQ(NuclideStateName(StateOf(92, 238)), "铀-238 U-238");
 }
 
