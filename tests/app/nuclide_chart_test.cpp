@@ -322,18 +322,25 @@ TEST_F(ChartWindowTest, TheCurveMarksTheChosenNuclideAtItsMassNumberAndBindingEn
     window->EditNameNuclideChosen(IndexOf("U-238"), QStringLiteral("铀-238 U-238"));
     const QImage after = curve->grab().toImage();
     ASSERT_EQ(before.size(), after.size());
-    // The ring is the leftmost and topmost change; the name is drawn to the
-    // lower right of it.
-    int left = after.width(), top = after.height();
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
+    // The ring is what changes within its radius and a pixel or two of
+    // pen around U-238's point (A 238, B/A 7.5701262 MeV); its changes
+    // there are centred on the point. The name stands elsewhere.
+    const BindingCurveAxes axes = curve->Axes();
+    const QPoint expected(static_cast<int>(std::lround(axes.X(238))),
+                          static_cast<int>(std::lround(axes.Y(7.5701262))));
+    int left = after.width(), top = after.height(), right = -1, bottom = -1;
+    for (int y = expected.y() - 9; y <= expected.y() + 9; ++y)
+        for (int x = expected.x() - 9; x <= expected.x() + 9; ++x)
             if (before.pixel(x, y) != after.pixel(x, y)) {
                 left = std::min(left, x);
                 top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
             }
-    const BindingCurveAxes axes = curve->Axes();
-    EXPECT_NEAR(left + 7, axes.X(238), 1.5);
-    EXPECT_NEAR(top + 7, axes.Y(7.5701262), 1.5);
+    ASSERT_GE(right, 0) << "no ring around U-238's point";
+    EXPECT_NEAR((left + right) / 2.0, axes.X(238), 1.5);
+    EXPECT_NEAR((top + bottom) / 2.0, axes.Y(7.5701262), 1.5);
+    EXPECT_GE(right - left, 12) << "a ring of radius 6";
 }
 
 TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) {
@@ -413,9 +420,12 @@ TEST_F(ChartWindowTest, TheSvgHoldsACellForEveryNuclideAndThePngHasItsSize) {
     chart->ExportPng(pngPath, QSize(1234, 567));
     const QImage png(pngPath, "PNG");
     EXPECT_EQ(png.size(), QSize(1234, 567));
-    // Scaled from the view, Fe-56's cell is still its colour.
+    // Scaled from the view between the title's and the citation's bands,
+    // Fe-56's cell is still its colour.
     const QPoint iron = CentreOf(IndexOf("Fe-56"));
-    const QPoint scaled(iron.x() * 1234 / View()->width(), iron.y() * 567 / View()->height());
+    const int band = NuclideChartWindow::ExportTextBand(QSize(1234, 567));
+    const QPoint scaled(iron.x() * 1234 / View()->width(),
+                        band + iron.y() * (567 - 2 * band) / View()->height());
     EXPECT_EQ(png.pixelColor(scaled), ColourOf(Viridis((8790.3563 - 6000) / 2800)));
 }
 
