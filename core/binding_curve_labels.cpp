@@ -65,7 +65,7 @@ LabelBox CurveLabelPlacer::Place(double x, double y, double width, double height
     };
     constexpr std::array<Direction, 8> kDirections{
         {{0.7, -0.7}, {1, 0}, {-0.7, -0.7}, {-1, 0}, {0, -1}, {0, 1}, {0.7, 0.7}, {-0.7, 0.7}}};
-    constexpr std::array<double, 9> kDistances{6, 10, 16, 24, 36, 52, 72, 100, 140};
+    constexpr std::array<double, 12> kDistances{6, 10, 16, 24, 36, 52, 72, 100, 140, 190, 250, 320};
     LabelBox best{x + kDistances[0], y - height, width, height};
     int bestCovered = std::numeric_limits<int>::max();
     for (const double distance : kDistances)

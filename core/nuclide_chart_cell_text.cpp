@@ -18,7 +18,8 @@ namespace {
 // never disagree with them by a digit. Its '#' comes with it.
 std::string FigureOfTooltip(const NuclideEntry& entry, std::string_view label,
                             std::string_view unit) {
-    const std::string figures = NuclideFiguresText(entry, false);
+    // The Chinese labels end in the English ones ("每核子B/A 8790…").
+    const std::string figures = NuclideFiguresText(entry, true);
     const std::size_t start = figures.find(label);
     if (start == std::string::npos)
         return {};
@@ -97,7 +98,7 @@ std::vector<std::string> ChartCellFigures(const NuclideEntry& entry, ChartColour
         break;
     }
     case ChartColouring::MeasuredOrEstimated:
-        add(FigureOfTooltip(entry, " mass ", " u"));
+        add(FigureOfTooltip(entry, "mass ", " u"));
         add(abundance);
         break;
     case ChartColouring::HalfLife:

@@ -139,7 +139,7 @@ LabelFonts FontsFor(const QFont& base, int namePixels) {
     LabelFonts fonts{base, base, base};
     fonts.symbol.setPixelSize(namePixels);
     fonts.mass.setPixelSize(std::max(7, namePixels * 3 / 5));
-    fonts.figures.setPixelSize(std::max(8, namePixels / 2));
+    fonts.figures.setPixelSize(std::max(8, namePixels * 10 / 27));
     return fonts;
 }
 
@@ -196,7 +196,11 @@ void NuclideChartView::DrawLabels(QPainter& painter) const {
                 continue;
             const CellLabel& label = Label(*nuclide, pixelSize);
             const PixelRect r = geometry_.CellRect({z, n});
-            const double room = r.Width() - 4;
+            // Within the stable nuclides' frame, with a pixel either side.
+            const int frame = stable_[static_cast<std::size_t>(*nuclide)]
+                                  ? std::max(1, static_cast<int>(size / 10))
+                                  : 0;
+            const double room = r.Width() - 4 - 2 * frame;
             std::vector<const QStaticText*> figures;
             double figuresHeight = 0;
             if (withFigures)
