@@ -123,7 +123,7 @@ TEST(NuclideSheet, MakesABlockForThePrintAreaCitingTheEvaluationsLast) {
         const std::string block = NuclideSheetBlock(sheet);
         const std::string first = block.substr(0, block.find('\n'));
         const std::string last = block.substr(block.rfind('\n') + 1);
-        EXPECT_EQ(first, chinese ? "核素数据：钋-210 Po-210" : "Nuclide data: 钋-210 Po-210");
+        EXPECT_EQ(first, chinese ? "核素数据：钋-210 Po-210" : "Nuclide data: Po-210 钋-210");
         EXPECT_NE(last.find("AME2020"), std::string::npos) << last;
         EXPECT_NE(last.find("NUBASE2020"), std::string::npos) << last;
         EXPECT_NE(block.find(chinese ? "Q(α)：5407.531(71) keV\n" : "Q(α): 5407.531(71) keV\n"),
