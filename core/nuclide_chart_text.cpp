@@ -26,11 +26,12 @@ std::string LifetimeLine(const NuclideEntry& entry, bool chinese) {
                    : "NUBASE2020 half-life " + halfLife + ", main decay: " + decay;
 }
 
-std::array<std::string, 5> DescriptionLines(const NuclideEntry& entry, bool chinese) {
+std::array<std::string, 5> DescriptionLines(const NuclideEntry& entry, bool chinese,
+                                            bool chineseNameDrawable) {
     const ElementNames& element = kElements[entry.z];
     return {
-        NuclideEntryText(entry, true, chinese) + " " + std::string(element.english) + "-" +
-            std::to_string(entry.a),
+        NuclideEntryText(entry, chineseNameDrawable, chinese) + " " + std::string(element.english) +
+            "-" + std::to_string(entry.a),
         "Z " + std::to_string(entry.z) + ", N " + std::to_string(entry.n) + ", A " +
             std::to_string(entry.a),
         NuclideFiguresText(entry, chinese),
@@ -41,21 +42,24 @@ std::array<std::string, 5> DescriptionLines(const NuclideEntry& entry, bool chin
     };
 }
 
-std::string Joined(const NuclideEntry& entry, bool chinese, const std::string& separator) {
+std::string Joined(const NuclideEntry& entry, bool chinese, bool chineseNameDrawable,
+                   const std::string& separator) {
     std::string text;
-    for (const std::string& line : DescriptionLines(entry, chinese))
+    for (const std::string& line : DescriptionLines(entry, chinese, chineseNameDrawable))
         text += (text.empty() ? "" : separator) + line;
     return text;
 }
 
 } // namespace
 
-std::string ChartCellDescription(const NuclideEntry& entry, bool chinese) {
-    return Joined(entry, chinese, "\n");
+std::string ChartCellDescription(const NuclideEntry& entry, bool chinese,
+                                 bool chineseNameDrawable) {
+    return Joined(entry, chinese, chineseNameDrawable, "\n");
 }
 
-std::string ChartCellAccessibleName(const NuclideEntry& entry, bool chinese) {
-    return Joined(entry, chinese, "; ");
+std::string ChartCellAccessibleName(const NuclideEntry& entry, bool chinese,
+                                    bool chineseNameDrawable) {
+    return Joined(entry, chinese, chineseNameDrawable, "; ");
 }
 
 } // namespace nuklidor

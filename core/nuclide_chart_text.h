@@ -13,7 +13,11 @@ namespace nuklidor {
 // colourings show, in words. The tooltip
 // shows it as it is; a screen reader reads it as one line, the facts
 // separated by "; ".
-std::string ChartCellDescription(const NuclideEntry& entry, bool chinese);
-std::string ChartCellAccessibleName(const NuclideEntry& entry, bool chinese);
+// Where the window's font cannot draw the element's Chinese name, the
+// symbol stands alone.
+std::string ChartCellDescription(const NuclideEntry& entry, bool chinese,
+                                 bool chineseNameDrawable = true);
+std::string ChartCellAccessibleName(const NuclideEntry& entry, bool chinese,
+                                    bool chineseNameDrawable = true);
 
 } // namespace nuklidor

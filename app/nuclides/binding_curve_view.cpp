@@ -1,5 +1,7 @@
 #include "binding_curve_view.h"
 
+#include "nuclide_completer.h"
+
 #include "binding_curve_labels.h"
 #include "chart_painting.h"
 #include "nuclide_chart_colours.h"
@@ -58,10 +60,13 @@ bool BindingCurveView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<int> nuclide = NuclideNear(help->pos()))
-            QToolTip::showText(help->globalPos(),
-                               FromUtf8Exactly(ChartCellDescription(
-                                   nuclides_[static_cast<std::size_t>(*nuclide)], chinese_)),
-                               this);
+            QToolTip::showText(
+                help->globalPos(),
+                FromUtf8Exactly(ChartCellDescription(
+                    nuclides_[static_cast<std::size_t>(*nuclide)], chinese_,
+                    ChineseNameDrawable(QToolTip::font(),
+                                        nuclides_[static_cast<std::size_t>(*nuclide)].z))),
+                this);
         else
             QToolTip::hideText();
         return true;

@@ -44,6 +44,7 @@ public:
             return {};
         const auto& entry =
             view_->Grid().Nuclides()[static_cast<std::size_t>(view_->CursorNuclide())];
+        // Read aloud, not drawn: the Chinese name stays whatever the font.
         return FromUtf8Exactly(ChartCellAccessibleName(entry, view_->IsChinese()));
     }
     void setText(QAccessible::Text, const QString&) override {}

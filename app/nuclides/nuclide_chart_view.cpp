@@ -1,5 +1,7 @@
 #include "nuclide_chart_view.h"
 
+#include "nuclide_completer.h"
+
 #include "chart_painting.h"
 #include "nuclide_chart_accessible.h"
 #include "nuclide_chart_text.h"
@@ -150,8 +152,10 @@ void NuclideChartView::ShowTooltip(QPoint at, QPoint global) {
         return;
     }
     const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(*nuclide)];
-    QToolTip::showText(global, FromUtf8Exactly(ChartCellDescription(entry, chinese_)), this,
-                       ToQRect(geometry_.CellRect(grid_->CellOf(*nuclide))));
+    QToolTip::showText(global,
+                       FromUtf8Exactly(ChartCellDescription(
+                           entry, chinese_, ChineseNameDrawable(QToolTip::font(), entry.z))),
+                       this, ToQRect(geometry_.CellRect(grid_->CellOf(*nuclide))));
 }
 
 void NuclideChartView::paintEvent(QPaintEvent*) {
