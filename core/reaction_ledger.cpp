@@ -1,0 +1,444 @@
+#include "reaction_ledger.h"
+
+#include "nuclide_data.h"
+#include "nuclide_elements.h"
+#include "nuclide_isomers.h"
+#include "nuclide_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace nuklidor {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The atomic mass unit in keV as an exact decimal, for mass differences
+// whose mass numbers do not cancel.
+constexpr std::string_view kAtomicMassUnitText = "931494.10242";
+
+ProcessReport Problem(ProcessProblem problem, int left = 0, int right = 0) {
+    return {problem, {}, left, right};
+}
+
+Wide PowerOfTen(int exponent) {
+    Wide power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+Wide SquareRoot(Wide n) {
+    if (n < 2)
+        return n;
+    Wide root = static_cast<Wide>(std::sqrt(static_cast<long double>(n)));
+    while (root * root > n)
+        --root;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
+    return root;
+}
+
+std::string WideDigits(Wide value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+// The state's mass excess as the ledger takes it: typed by the user, the
+// ground state's, or the ground state's plus the excitation energy.
+struct StateMass {
+    Decimal value;
+    std::string uncertainty;
+    bool estimated = false;
+    bool typed = false;
+};
+
+const TypedMassExcess* TypedFor(const Process& process, std::size_t state) {
+    for (const TypedMassExcess& typed : process.typedMasses)
+        if (typed.state == state)
+            return &typed;
+    return nullptr;
+}
+
+std::optional<StateMass> MassOf(const Process& process, std::size_t stateRow) {
+    if (const TypedMassExcess* typed = TypedFor(process, stateRow))
+        return StateMass{typed->value, DecimalText(typed->uncertainty), typed->estimated, true};
+    const NuclideState& state = NuclideStates()[stateRow];
+    const TabulatedFigure& ground = NuclideEnergyRows()[state.ground].massExcess;
+    if (!ground.Present())
+        return std::nullopt;
+    StateMass mass{ParseDecimal(ground.Value()), std::string(ground.Uncertainty()),
+                   ground.estimated, false};
+    if (state.IsGround())
+        return mass;
+    if (!state.excitation.Present())
+        return std::nullopt;
+    mass.value = mass.value + ParseDecimal(state.excitation.Value());
+    mass.uncertainty = RootSumOfSquares(
+        {ParseDecimal(mass.uncertainty), ParseDecimal(state.excitation.Uncertainty())});
+    mass.estimated |= state.excitation.estimated;
+    return mass;
+}
+
+// One independent uncertainty and how many times it counts net: the same
+// nuclide on both sides cancels, and so does its uncertainty.
+struct Source {
+    int type; // 0 a ground state's mass excess, 1 an excitation energy, 2 typed
+    std::size_t id;
+    long long net;
+    Decimal uncertainty;
+    bool estimated;
+};
+
+void AddSource(std::vector<Source>& sources, Source source) {
+    for (Source& s : sources) {
+        if (s.type == source.type && s.id == source.id) {
+            s.net += source.net;
+            return;
+        }
+    }
+    sources.push_back(source);
+}
+
+void AddSources(std::vector<Source>& sources, const Process& process, std::size_t stateRow,
+                long long net) {
+    if (const TypedMassExcess* typed = TypedFor(process, stateRow)) {
+        AddSource(sources, {2, stateRow, net, typed->uncertainty, typed->estimated});
+        return;
+    }
+    const NuclideState& state = NuclideStates()[stateRow];
+    const TabulatedFigure& ground = NuclideEnergyRows()[state.ground].massExcess;
+    AddSource(sources,
+              {0, state.ground, net, ParseDecimal(ground.Uncertainty()), ground.estimated});
+    if (!state.IsGround())
+        AddSource(sources, {1, stateRow, net, ParseDecimal(state.excitation.Uncertainty()),
+                            state.excitation.estimated});
+}
+
+// The process as net counts of states, goes-in positive, and e⁺ likewise:
+// two processes with the same balance have the same Q.
+struct Balance {
+    std::vector<std::pair<std::size_t, long long>> states;
+    long long positrons = 0;
+
+    void Add(std::size_t state, long long count) {
+        for (auto& [s, net] : states) {
+            if (s == state) {
+                net += count;
+                return;
+            }
+        }
+        states.emplace_back(state, count);
+    }
+    void Settle() {
+        std::erase_if(states, [](const auto& entry) { return entry.second == 0; });
+        std::sort(states.begin(), states.end());
+    }
+    Balance Reversed() const {
+        Balance reversed = *this;
+        for (auto& entry : reversed.states)
+            entry.second = -entry.second;
+        reversed.positrons = -positrons;
+        return reversed;
+    }
+    bool operator==(const Balance&) const = default;
+};
+
+Balance BalanceOf(const Process& process) {
+    Balance balance;
+    for (int side = 0; side < 2; ++side) {
+        const long long sign = side == 0 ? 1 : -1;
+        for (const ProcessTerm& term : side == 0 ? process.left : process.right) {
+            if (term.kind == ParticleKind::Nucleus)
+                balance.Add(term.state, sign * term.count);
+            else if (term.kind == ParticleKind::Positron)
+                balance.positrons += sign * term.count;
+        }
+    }
+    balance.Settle();
+    return balance;
+}
+
+// The balance of a tabulated energy's working: its terms with a plus sign
+// go in. Its sum is the energy, so a decay's Q and a separation's S.
+Balance BalanceOf(std::size_t state, const StateEnergy& energy) {
+    Balance balance;
+    for (std::size_t i = 0; i < energy.working.size(); ++i) {
+        const WorkingTerm& term = energy.working[i];
+        const std::size_t row = i == 0 ? state : GroundStateRow(*FindNuclideRow(term.z, term.a));
+        balance.Add(row, static_cast<long long>(term.sign) * term.count);
+    }
+    balance.positrons = energy.subtractsElectrons ? -1 : 0;
+    balance.Settle();
+    return balance;
+}
+
+// The evaluation's figure for this very process, if any state in it has
+// one: a decay as written, or a separation or decay run the other way.
+std::optional<TabulatedEnergy> TabulatedFor(const Process& process) {
+    if (!process.typedMasses.empty() || process.form == ProcessForm::MassDifference)
+        return std::nullopt;
+    const Balance balance = BalanceOf(process);
+    const Balance reversed = balance.Reversed();
+    std::optional<TabulatedEnergy> found;
+    for (const auto& [state, net] : balance.states) {
+        for (std::size_t k = 0; k < kEnergyKindCount; ++k) {
+            const auto kind = static_cast<EnergyKind>(k);
+            const StateEnergy energy = EnergyOfState(state, kind);
+            if (energy.missing != Missing::None || energy.working.empty())
+                continue;
+            const NuclideState& s = NuclideStates()[state];
+            // Formed from the masses like ours: nothing the table adds.
+            if (!energy.tabulated && s.IsGround())
+                continue;
+            const Balance own = BalanceOf(state, energy);
+            const bool forward = own == balance;
+            if (!forward && !(own == reversed))
+                continue;
+            TabulatedEnergy tabulated{kind,
+                                      state,
+                                      !forward,
+                                      !s.IsGround(),
+                                      ParseDecimal(energy.value),
+                                      energy.uncertainty,
+                                      energy.estimated};
+            if (!forward)
+                tabulated.value = -tabulated.value;
+            if (forward)
+                return tabulated;
+            if (!found)
+                found = tabulated;
+        }
+    }
+    return found;
+}
+
+std::string AtomicMassText(std::size_t stateRow, const StateMass& mass) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    const NuclideEntry& nuclide = Nuclides()[state.ground];
+    if (state.IsGround() && !mass.typed)
+        return std::string(nuclide.Mass());
+    const long double u =
+        static_cast<long double>(nuclide.a) + DecimalValue(mass.value) / kAtomicMassUnitKeV;
+    return FixedText(u, 9);
+}
+
+std::optional<ProcessReport> ConservationProblem(const Process& process) {
+    int leftA = 0, rightA = 0, leftCharge = 0, rightCharge = 0;
+    for (const ProcessTerm& term : process.left) {
+        leftA += MassNumberOf(term);
+        leftCharge += ChargeOf(term);
+    }
+    for (const ProcessTerm& term : process.right) {
+        rightA += MassNumberOf(term);
+        rightCharge += ChargeOf(term);
+    }
+    if (leftA != rightA)
+        return Problem(ProcessProblem::MassNumberUnbalanced, leftA, rightA);
+    if (leftCharge != rightCharge)
+        return Problem(ProcessProblem::ChargeUnbalanced, leftCharge, rightCharge);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string RootSumOfSquares(const std::vector<Decimal>& terms) {
+    int decimals = 0;
+    for (const Decimal& term : terms)
+        decimals = std::max(decimals, term.decimals);
+    Wide squares = 0;
+    long double estimate = 0;
+    for (const Decimal& term : terms) {
+        const long double scaled = std::fabs(static_cast<long double>(term.units)) *
+                                   std::pow(10.0L, decimals - term.decimals);
+        estimate += scaled * scaled;
+    }
+    // Beyond what 128 bits hold, which no evaluation's figures come near.
+    if (estimate > 1e36L)
+        return FixedText(std::sqrt(estimate) / std::pow(10.0L, decimals), 6);
+    for (const Decimal& term : terms) {
+        const Wide units = static_cast<Wide>(term.units < 0 ? -term.units : term.units) *
+                           PowerOfTen(decimals - term.decimals);
+        squares += units * units;
+    }
+    if (squares == 0)
+        return "0";
+    // Enough digits that the first two significant ones and the one after
+    // are exact, then a mark of any remainder so halves round correctly.
+    int extra = 0;
+    while (squares * PowerOfTen(2 * extra) < PowerOfTen(14) && extra < 12 &&
+           static_cast<long double>(squares) * std::pow(100.0L, extra + 1) < 1e36L)
+        ++extra;
+    const Wide scaled = squares * PowerOfTen(2 * extra);
+    const Wide root = SquareRoot(scaled);
+    std::string digits = WideDigits(root);
+    int places = decimals + extra;
+    if (root * root != scaled) {
+        digits += '1';
+        ++places;
+    }
+    const auto point = static_cast<std::size_t>(places);
+    if (digits.size() <= point)
+        digits.insert(0, point + 1 - digits.size(), '0');
+    if (point > 0)
+        digits.insert(digits.size() - point, 1, '.');
+    return digits;
+}
+
+LedgerResult BuildLedger(const Process& process) {
+    LedgerResult result;
+    if (process.form != ProcessForm::MassDifference) {
+        if (std::optional<ProcessReport> problem = ConservationProblem(process)) {
+            result.report = *problem;
+            return result;
+        }
+    }
+    ReactionLedger ledger;
+    ledger.process = process;
+    std::vector<Source> sources;
+    Decimal sum;
+    long long massNumbers = 0;
+    for (int side = 0; side < 2; ++side) {
+        const int sign = side == 0 ? 1 : -1;
+        for (const ProcessTerm& term : side == 0 ? process.left : process.right) {
+            if (term.kind != ParticleKind::Nucleus) {
+                ledger.hasLeptons = true;
+                if (term.kind == ParticleKind::Positron)
+                    ledger.positronPairs += sign * term.count;
+                continue;
+            }
+            const std::optional<StateMass> mass = MassOf(process, term.state);
+            const NuclideState& state = NuclideStates()[term.state];
+            const NuclideEntry& nuclide = Nuclides()[state.ground];
+            if (!mass) {
+                result.report = {ProcessProblem::NoExcitation,
+                                 NuclideSymbolText(nuclide.z, nuclide.a, state.label), 0, 0};
+                return result;
+            }
+            LedgerTerm line;
+            line.sign = sign;
+            line.count = term.count;
+            line.state = term.state;
+            line.z = nuclide.z;
+            line.a = nuclide.a;
+            line.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
+            line.lightSymbol = term.lightSymbol;
+            line.massExcess = mass->value;
+            line.uncertainty = mass->uncertainty;
+            line.estimated = mass->estimated;
+            line.typedByUser = mass->typed;
+            line.atomicMass = AtomicMassText(term.state, *mass);
+            ledger.anyTypedMass |= mass->typed;
+            ledger.terms.push_back(line);
+            sum = sum + mass->value * (sign * term.count);
+            massNumbers += static_cast<long long>(sign) * term.count * nuclide.a;
+            AddSources(sources, process, term.state, static_cast<long long>(sign) * term.count);
+        }
+    }
+    if (ledger.positronPairs != 0)
+        sum = sum + ParseDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
+    if (process.form == ProcessForm::MassDifference && massNumbers != 0)
+        sum = sum + ParseDecimal(kAtomicMassUnitText) * massNumbers;
+
+    std::vector<Decimal> spreads;
+    for (const Source& source : sources) {
+        if (source.net == 0)
+            continue;
+        spreads.push_back(source.uncertainty * (source.net < 0 ? -source.net : source.net));
+        ledger.massEstimated |= source.estimated;
+    }
+    ledger.massSum = sum;
+    ledger.massUncertainty = RootSumOfSquares(spreads);
+    ledger.tabulated = TabulatedFor(process);
+    if (ledger.tabulated) {
+        ledger.value = ledger.tabulated->value;
+        ledger.uncertainty = ledger.tabulated->uncertainty;
+        ledger.estimated = ledger.tabulated->estimated;
+    } else {
+        ledger.value = ledger.massSum;
+        ledger.uncertainty = ledger.massUncertainty;
+        ledger.estimated = ledger.massEstimated;
+    }
+    result.ledger = std::move(ledger);
+    return result;
+}
+
+LedgerResult LedgerOfText(std::string_view typed) {
+    ReadProcessResult read = ReadProcess(typed);
+    if (read.report.problem != ProcessProblem::None) {
+        LedgerResult result;
+        result.report = read.report;
+        return result;
+    }
+    return BuildLedger(read.process);
+}
+
+namespace {
+
+// "Fe-56", "Tc-99m", "n": names the reader takes back.
+std::string StateName(std::size_t stateRow) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    const NuclideEntry& nuclide = Nuclides()[state.ground];
+    if (nuclide.z == 0)
+        return "n";
+    std::string name = std::string(kElements[nuclide.z].symbol) + "-" + std::to_string(nuclide.a);
+    if (!state.IsGround())
+        name += state.label;
+    return name;
+}
+
+std::string GroundName(int z, int a) {
+    const std::optional<std::size_t> row = FindNuclideRow(z, a);
+    return row ? StateName(GroundStateRow(*row)) : std::string();
+}
+
+} // namespace
+
+std::string ProcessTextOf(std::size_t stateRow, EnergyKind kind) {
+    const NuclideEntry& nuclide = Nuclides()[NuclideStates()[stateRow].ground];
+    const std::string self = StateName(stateRow);
+    // A separation energy is the Q of capturing what it separates.
+    struct Capture {
+        EnergyKind kind;
+        int dz, da;
+        const char* particles;
+    };
+    static constexpr Capture kCaptures[] = {
+        {EnergyKind::NeutronSeparation, 0, -1, "n"},
+        {EnergyKind::ProtonSeparation, -1, -1, "p"},
+        {EnergyKind::TwoNeutronSeparation, 0, -2, "2n"},
+        {EnergyKind::TwoProtonSeparation, -2, -2, "2p"},
+        {EnergyKind::AlphaSeparation, -2, -4, "α"},
+    };
+    for (const Capture& capture : kCaptures) {
+        if (capture.kind != kind)
+            continue;
+        const std::string target = GroundName(nuclide.z + capture.dz, nuclide.a + capture.da);
+        if (target.empty())
+            return {};
+        return target + "(" + capture.particles + ",γ)" + self;
+    }
+    static constexpr struct {
+        EnergyKind kind;
+        const char* mode;
+    } kModes[] = {
+        {EnergyKind::AlphaDecay, "α"},
+        {EnergyKind::BetaMinusDecay, "β⁻"},
+        {EnergyKind::ElectronCapture, "ε"},
+        {EnergyKind::BetaPlusDecay, "β⁺"},
+        {EnergyKind::DoubleBetaMinusDecay, "2β⁻"},
+        {EnergyKind::BetaDelayedNeutron, "β⁻n"},
+    };
+    for (const auto& mode : kModes)
+        if (mode.kind == kind)
+            return self + " " + mode.mode;
+    return {};
+}
+
+} // namespace nuklidor

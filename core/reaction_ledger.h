@@ -1,0 +1,84 @@
+#pragma once
+
+#include "decimal_text.h"
+#include "nuclide_energies.h"
+#include "reaction_reader.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nuklidor {
+
+// One line of the working: a term's atomic mass excess, as the hand-written
+// ledger puts it. Leptons have no line of their own: see positronPairs.
+struct LedgerTerm {
+    int sign = 1; // +1 goes in (or is added), -1 comes out (or is subtracted)
+    int count = 1;
+    std::size_t state = 0;
+    int z = 0, a = 0;
+    std::string label;       // "²H", "⁹⁹ᵐTc"
+    std::string lightSymbol; // "d", "α", or ""
+    Decimal massExcess;      // keV
+    std::string uncertainty; // keV, exact decimal text
+    bool estimated = false;
+    bool typedByUser = false;
+    std::string atomicMass; // u, decimal text
+};
+
+// The evaluation's own figure for the process, where it tabulates it.
+struct TabulatedEnergy {
+    EnergyKind kind{};
+    std::size_t state = 0; // whose energy it is
+    bool reversed = false; // the process runs the other way: Q = -figure
+    bool shiftedIsomer = false;
+    Decimal value;
+    std::string uncertainty;
+    bool estimated = false;
+};
+
+// The energy balance of a process, with its working.
+struct ReactionLedger {
+    Process process;
+    std::vector<LedgerTerm> terms;
+    // e⁺ going in less e⁺ coming out: Q gains 2mₑc² for each. Atomic masses
+    // carry Z electrons; the rest of the electrons cancel by charge.
+    int positronPairs = 0;
+    bool hasLeptons = false;
+
+    // Q from the mass excesses, exact; for a mass difference the difference
+    // of the atomic masses in keV.
+    Decimal massSum;
+    std::string massUncertainty; // in quadrature, each nuclide's net count once
+    bool massEstimated = false;
+    bool anyTypedMass = false;
+    std::optional<TabulatedEnergy> tabulated;
+
+    // The figure shown: the table's where it has one, else the masses'.
+    Decimal value;
+    std::string uncertainty;
+    bool estimated = false;
+};
+
+struct LedgerResult {
+    std::optional<ReactionLedger> ledger;
+    ProcessReport report;
+};
+
+// Checks that A and charge (leptons included) balance, then books the
+// masses. Nothing is computed for a process that does not balance.
+LedgerResult BuildLedger(const Process& process);
+
+// ReadProcess and BuildLedger at once.
+LedgerResult LedgerOfText(std::string_view typed);
+
+// The root of the sum of squares as decimal text, exact to the digit past
+// those shown so that rounding it once to two significant digits is right.
+std::string RootSumOfSquares(const std::vector<Decimal>& terms);
+
+// The process of a state's separation or decay energy, as the reader takes
+// it: "Fe-57 → Fe-56 + n" for S(n), "U-238 α", "F-18 β⁺". Empty where the
+// energy has no partner.
+std::string ProcessTextOf(std::size_t state, EnergyKind kind);
+
+} // namespace nuklidor

@@ -1,0 +1,55 @@
+// For every separation and decay energy the data window shows, the
+// reaction window's Q of the same process agrees with it.
+#include "concise_uncertainty.h"
+#include "nuclide_data.h"
+#include "nuclide_energies.h"
+#include "reaction_ledger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nuklidor {
+namespace {
+
+TEST(ReactionEnergies, EveryTabulatedEnergyAgreesWithTheDataWindow) {
+    int compared = 0;
+    const auto states = NuclideStates();
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        if (!states[state].IsGround())
+            continue;
+        for (std::size_t k = 0; k < kEnergyKindCount; ++k) {
+            const auto kind = static_cast<EnergyKind>(k);
+            const StateEnergy energy = EnergyOfState(state, kind);
+            if (energy.missing != Missing::None || !energy.tabulated)
+                continue;
+            const std::string text = ProcessTextOf(state, kind);
+            SCOPED_TRACE(text + " " + EnergySymbol(kind));
+            const LedgerResult result = LedgerOfText(text);
+            ASSERT_TRUE(result.ledger.has_value()) << static_cast<int>(result.report.problem);
+            const ReactionLedger& ledger = *result.ledger;
+            ASSERT_TRUE(ledger.tabulated.has_value());
+            // A separation energy is the Q of the capture that undoes it.
+            const Decimal expected = ParseDecimal(energy.value);
+            EXPECT_EQ(DecimalText(ledger.value), DecimalText(expected));
+            EXPECT_EQ(ConciseDecimal(DecimalText(ledger.value), ledger.uncertainty),
+                      ConciseDecimal(energy.value, energy.uncertainty));
+            EXPECT_EQ(ledger.estimated, energy.estimated);
+            ++compared;
+        }
+    }
+    // Every nuclide has some; the evaluation tabulates tens of thousands.
+    EXPECT_GT(compared, 20000);
+}
+
+TEST(ReactionEnergies, ProcessTextsOfTheDataWindowsLines) {
+    const auto state = [](int z, int a) { return GroundStateRow(*FindNuclideRow(z, a)); };
+    EXPECT_EQ(ProcessTextOf(state(26, 57), EnergyKind::NeutronSeparation), "Fe-56(n,γ)Fe-57");
+    EXPECT_EQ(ProcessTextOf(state(92, 238), EnergyKind::AlphaDecay), "U-238 α");
+    EXPECT_EQ(ProcessTextOf(state(92, 238), EnergyKind::AlphaSeparation), "Th-234(α,γ)U-238");
+    EXPECT_EQ(ProcessTextOf(state(9, 18), EnergyKind::BetaPlusDecay), "F-18 β⁺");
+    EXPECT_EQ(ProcessTextOf(state(1, 2), EnergyKind::ProtonSeparation), "n(p,γ)H-2");
+}
+
+} // namespace
+} // namespace nuklidor
