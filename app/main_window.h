@@ -26,6 +26,7 @@ class NuclideCompleter;
 class NuclideDataWindow;
 class PrintArea;
 class PrintJob;
+class ReactionWindow;
 class ResultAnnouncer;
 class TAboutBox;
 
@@ -71,6 +72,7 @@ public:
     void MnuAboutClick();
     void MnuNuclideDataClick();
     void MnuNuclideChartClick();
+    void MnuReactionClick();
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
@@ -109,6 +111,7 @@ public:
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuNuclideChart = nullptr;
+    QAction* MnuReaction = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
     // Tells screen readers what each command changed.
@@ -125,6 +128,9 @@ public:
 
     // The nuclide data window; none until it is first opened.
     NuclideDataWindow* DataWindow() const { return dataWindow_; }
+
+    // The reaction window; none until it is first opened.
+    ReactionWindow* ReactionEnergyWindow() const { return reactionWindow_; }
 
 signals:
     // A nuclide (a row of Nuclides()) chosen in the name box with its state
@@ -184,6 +190,7 @@ private:
     int chosenState_ = -1; // its state in NuclideStates()
     NuclideDataWindow* dataWindow_ = nullptr;
     NuclideChartWindow* chartWindow_ = nullptr;
+    ReactionWindow* reactionWindow_ = nullptr;
 };
 
 } // namespace nuklidor

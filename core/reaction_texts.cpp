@@ -335,8 +335,9 @@ std::string ReactionSheetBlock(const ReactionSheet& sheet) {
     std::string block;
     if (!sheet.balanced)
         return sheet.message;
+    const std::string_view colon = sheet.chinese ? "：" : ": ";
     for (const ReactionRow& row : sheet.rows)
-        block += row.label + ": " + row.value + "\n";
+        block += row.label + std::string(colon) + row.value + "\n";
     for (const std::string& line : sheet.working)
         block += line + "\n";
     return block + sheet.citation;

@@ -17,6 +17,14 @@ struct ReactionRow {
     std::string value;
 };
 
+// Every row a sheet can hold, in the order shown; a sheet leaves out those
+// that do not apply (no threshold for an exothermic reaction).
+inline constexpr std::string_view kReactionRowNames[] = {
+    "ReactionProcess",    "ReactionQ",           "ReactionBalance",      "ReactionUncertainty",
+    "ReactionFromMasses", "ReactionThreshold",   "ReactionKineticFirst", "ReactionKineticSecond",
+    "ReactionJoules",     "ReactionPerKilogram", "ReactionPerMole",      "ReactionMasses",
+};
+
 // Everything the window shows of a typed process, in one language: the
 // figures, the working as the lines a student writes by hand, and the
 // evaluations cited. A text that cannot be balanced gives only its message.
