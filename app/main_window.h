@@ -73,6 +73,8 @@ public:
     void MnuNuclideDataClick();
     void MnuNuclideChartClick();
     void MnuReactionClick();
+    // Opens the reaction window with a process typed in: "Fe-56(n,γ)".
+    void ShowReaction(const QString& process);
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);

@@ -21,4 +21,10 @@ void TFrmMain::MnuReactionClick() {
     reactionWindow_->activateWindow();
 }
 
+// The data window's lines open their process here.
+void TFrmMain::ShowReaction(const QString& process) {
+    MnuReactionClick();
+    reactionWindow_->ShowProcess(process);
+}
+
 } // namespace nuklidor

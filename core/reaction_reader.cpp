@@ -543,7 +543,8 @@ Read<Process> ProcessOf(std::string_view text) {
     return DecayByMode(text);
 }
 
-// Digits of a typed figure: at most `most` before the point and six after.
+// Digits of a typed figure: at most seven before the point (mass excesses
+// stay under 10⁶ keV) and six after.
 struct TypedDigits {
     std::int64_t units = 0;
     int decimals = 0;
@@ -556,7 +557,7 @@ std::optional<TypedDigits> Digits(std::string_view& text, bool allowPoint) {
     while (!text.empty()) {
         const char c = text.front();
         if (IsDigit(c)) {
-            if ((point && digits.decimals >= 6) || (!point && whole >= 9))
+            if ((point && digits.decimals >= 6) || (!point && whole >= 7))
                 return std::nullopt;
             digits.units = digits.units * 10 + (c - '0');
             (point ? digits.decimals : whole) += 1;
@@ -703,6 +704,14 @@ ReadProcessResult ReadProcess(std::string_view typed) {
     }
     if (!process) {
         result.report = Problem(ProcessProblem::Empty);
+        return result;
+    }
+    int particles = 0;
+    for (const auto* side : {&process->left, &process->right})
+        for (const ProcessTerm& term : *side)
+            particles += term.count;
+    if (particles > kMostParticles) {
+        result.report = Problem(ProcessProblem::TooLong);
         return result;
     }
     for (const TypedMassExcess& mass : typedMasses) {

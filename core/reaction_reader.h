@@ -84,6 +84,9 @@ struct ReadProcessResult {
 inline constexpr std::size_t kLongestProcessText = 2000;
 // Counts as large as any process needs ("3n", "2 α").
 inline constexpr int kLargestCount = 999;
+// All counts together, which keeps every sum of the ledger far inside 64
+// bits: each mass excess typed or tabulated is under 10⁷ keV.
+inline constexpr int kMostParticles = 9999;
 
 // Reads a typed process: an equation with "→", "->", "=", "⟶" or "⇒" and
 // "+", the compact "⁶Li(n,t)⁴He" (the product may be left out), a decay by

@@ -73,24 +73,17 @@ std::string TermLabel(const LedgerTerm& term) {
     return term.lightSymbol + " (" + term.label + ")";
 }
 
-bool IsSeparation(EnergyKind kind) {
-    return kind == EnergyKind::NeutronSeparation || kind == EnergyKind::ProtonSeparation ||
-           kind == EnergyKind::TwoNeutronSeparation || kind == EnergyKind::TwoProtonSeparation ||
-           kind == EnergyKind::AlphaSeparation;
-}
-
 std::string StateLabel(std::size_t stateRow) {
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
     return NuclideSymbolText(nuclide.z, nuclide.a, state.label);
 }
 
-// Which tabulated figure Q is: "Q(α) of ²³⁸U", "S(n) of ⁵⁷Fe" run backwards.
+// Which tabulated figure Q is: "Q(α) of ²³⁸U", "−S(n) of ⁵⁷Fe". A
+// working's sum is its energy, so a separation energy is the Q of the
+// capture and a process run the other way has minus the figure.
 std::string TabulatedName(const TabulatedEnergy& t, bool chinese) {
-    // A separation energy is the Q of the capture; the process as written
-    // is one or the other.
-    const bool negative = IsSeparation(t.kind) != t.reversed;
-    const std::string sign = negative ? "−" : "";
+    const std::string sign = t.reversed ? "−" : "";
     const std::string symbol = EnergySymbol(t.kind);
     return chinese ? "Q = " + sign + StateLabel(t.state) + " 的 " + symbol
                    : "Q = " + sign + symbol + " of " + StateLabel(t.state);

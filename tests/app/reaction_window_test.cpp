@@ -2,6 +2,8 @@
 // typed process at each keystroke and the language, opened with a process
 // from outside, copied, added to the print area, and worked from the
 // keyboard alone.
+#include "nuclide_energies.h"
+#include "reaction_ledger.h"
 #include "reaction_window.h"
 #include "window_fixture.h"
 
@@ -92,6 +94,20 @@ TEST_F(ReactionWindowTest, OpensWithAProcessAndFollowsTheLanguageSwitch) {
     EXPECT_EQ(reaction->BtnAddToPrintArea->text(), QStringLiteral("Add to &print area"));
     window->MnuChineseClick();
     EXPECT_EQ(reaction->windowTitle(), QStringLiteral("反应能量"));
+}
+
+TEST_F(ReactionWindowTest, TheDataWindowsLinesOpenTheirProcess) {
+    // What a data window line hands over: S(n) of ⁵⁷Fe as its capture.
+    window->ShowReaction(QString::fromUtf8(
+        ProcessTextOf(GroundStateRow(*FindNuclideRow(26, 57)), EnergyKind::NeutronSeparation)));
+    ReactionWindow* reaction = window->ReactionEnergyWindow();
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_TRUE(reaction->isVisible());
+    EXPECT_EQ(reaction->EditProcess->text(), QStringLiteral("Fe-56(n,γ)Fe-57"));
+    // rct2's S(n) of ⁵⁷Fe, as the data window shows it.
+    EXPECT_EQ(Figure("ReactionQ"), QStringLiteral("7646.172(17) keV = 7.646172(17) MeV"));
+    EXPECT_TRUE(Figure("ReactionUncertainty").startsWith(QStringLiteral("Q = ⁵⁷Fe 的 S(n)")))
+        << Figure("ReactionUncertainty").toStdString();
 }
 
 TEST_F(ReactionWindowTest, CopiesTheLedgerAndAddsItToThePrintArea) {

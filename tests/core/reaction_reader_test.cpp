@@ -125,6 +125,37 @@ TEST(ReactionReader, TypedTextIsOnlyEverData) {
     }
     EXPECT_EQ(LedgerOfText(std::string(kLongestProcessText + 1, 'n')).report.problem,
               ProcessProblem::TooLong);
+    // Counts that would carry the sums past 64 bits: 11 × 999 neutrons.
+    std::string many = "999n";
+    for (int i = 0; i < 10; ++i)
+        many += " + 999n";
+    EXPECT_EQ(LedgerOfText(many + " → " + many).report.problem, ProcessProblem::TooLong);
+    EXPECT_EQ(LedgerOfText("U-238 α; U-238 = 12345678").report.problem,
+              ProcessProblem::BadMassExcess);
+    EXPECT_TRUE(LedgerOfText("U-238 α; U-238 = 1234567").ledger.has_value());
+}
+
+TEST(ReactionReader, TheSheetNamesTheTabulatedFigureWithItsSign) {
+    const struct {
+        const char* typed;
+        const char* begins;
+    } rows[] = {
+        {"Fe-56(n,γ)", "Q = S(n) of ⁵⁷Fe: the evaluation's own"},
+        {"Fe-57 → Fe-56 + n", "Q = −S(n) of ⁵⁷Fe: the evaluation's own"},
+        {"U-238 α", "Q = Q(α) of ²³⁸U: the evaluation's own"},
+        {"Th-234(α,γ)U-238", "Q = S(α) of ²³⁸U: the evaluation's own"},
+        {"Li-7 → Be-7 + e⁻", "Q = Q(β⁻) of ⁷Li: the evaluation's own"},
+        {"Tc-99m α", "Q = Q(α) of ⁹⁹ᵐTc: the tabulated figure shifted by the excitation"},
+        {"d + t → α + n", "not tabulated by the evaluation: the masses' uncertainties"},
+    };
+    for (const auto& row : rows) {
+        const ReactionSheet sheet = BuildReactionSheet(row.typed, false);
+        std::string source;
+        for (const ReactionRow& r : sheet.rows)
+            if (r.name == "ReactionUncertainty")
+                source = r.value;
+        EXPECT_TRUE(source.starts_with(row.begins)) << row.typed << ": " << source;
+    }
 }
 
 TEST(ReactionReader, TheSheetCitesTheEvaluationsAndNamesEveryFigure) {
