@@ -163,7 +163,7 @@ std::optional<LightParticle> FindLightParticle(std::string_view typed) {
     // Full-width and other compatibility forms ("ｎ", "ｐ") as the name box
     // folds them; the folding drops dashes, so signs were matched above.
     const std::string folded = ParticleKey(FoldedTypedText(typed));
-    if (folded == key)
+    if (folded == key || (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'))
         return std::nullopt;
     for (const ParticleName& name : kParticleNames)
         if (name.key == folded)

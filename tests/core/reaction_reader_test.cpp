@@ -89,6 +89,9 @@ TEST(ReactionReader, WhatCannotBeBalancedSaysWhy) {
         {"Fe-99 + n → Fe-100", "Unknown nuclide or particle: “Fe-99”"},
         {"Fe-56m IT", "Unknown nuclide or particle: “Fe-56m”"},
         {"Fe-56 IT", "“Fe-56” is a ground state: it has no isomeric transition"},
+        // A capital alone is an element's symbol, not the particle.
+        {"N + n → N-15", "Unknown nuclide or particle: “N”"},
+        {"U-235 SF", "Unknown decay mode: “SF” (α, β⁻, β⁺, ε, IT, 2β⁻, β⁻n, n, p)"},
         {"U-238 Ω", "Unknown decay mode: “Ω” (α, β⁻, β⁺, ε, IT, 2β⁻, β⁻n, n, p)"},
         {"U-238", "Write a process, e.g. “U-238 α” or “d + t → α + n”"},
         {"a → b → c", "A process has one arrow"},
