@@ -130,6 +130,8 @@ ReactionWindow::ReactionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     ApplyTexts();
     Rebuild();
+    // Opened to type into: the line has the focus when the window shows.
+    EditProcess->setFocus();
 }
 
 void ReactionWindow::ShowProcess(const QString& process) {
