@@ -10,6 +10,7 @@
 #include "labelled_box.h"
 #include "print_area.h"
 #include "print_job.h"
+#include "qt_translations.h"
 #include "result_announcer.h"
 #include "screen_placement.h"
 #include "utf8_text.h"
@@ -156,11 +157,7 @@ bool TFrmMain::OpenWithDesktop(const QString& path, const QString& mimeType) {
 }
 
 bool TFrmMain::OpenUrl(const QUrl& url) {
-    if (openUrl_) {
-        openUrl_(url);
-        return true;
-    }
-    return QDesktopServices::openUrl(url);
+    return openUrl_ ? openUrl_(url) : QDesktopServices::openUrl(url);
 }
 
 void TFrmMain::ShowHelpFileMissing(const QString& path) {
@@ -211,6 +208,7 @@ void TFrmMain::FormShow() {
         ApplyChineseTexts();
     else
         ApplyEnglishTexts();
+    UseQtTranslations(FChinese);
     calculator_.ShowAllBoxes();
     ShowNuclideNotice();
     emit LanguageChosen(FChinese);

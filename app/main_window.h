@@ -44,8 +44,9 @@ public:
 
     // Opens a document or an address with the desktop's associated
     // application; replaceable so tests can see what would be opened. A
-    // replaced opener stands for a desktop that can open everything.
-    using UrlOpener = std::function<void(const QUrl&)>;
+    // replaced opener stands for a desktop that has an application for
+    // everything; it says whether the application took the address.
+    using UrlOpener = std::function<bool(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
 
     // The About box, made by start-up after this window and living as long.

@@ -5,13 +5,15 @@
 #include "main_window.h"
 #include "nuclide_chart_window.h"
 #include "nuclide_completer.h"
+#include "screen_placement.h"
 
 namespace nuklidor {
 
 // Built at the first opening, so start-up pays nothing for it; one window,
 // shown again and raised at each later opening.
 void TFrmMain::MnuNuclideChartClick() {
-    if (chartWindow_ == nullptr) {
+    const bool first = chartWindow_ == nullptr;
+    if (first) {
         chartWindow_ = new NuclideChartWindow(*printJob_, this);
         connect(chartWindow_, &NuclideChartWindow::NuclideChosen, this,
                 [this](int nuclide) { RunGuarded(this, [&] { ChooseFromChart(nuclide); }); });
@@ -23,6 +25,8 @@ void TFrmMain::MnuNuclideChartClick() {
             chartWindow_->SetChosen(chosenNuclide_);
     }
     chartWindow_->show();
+    if (first)
+        PlaceBeside(*chartWindow_, *this);
     chartWindow_->raise();
     chartWindow_->activateWindow();
 }

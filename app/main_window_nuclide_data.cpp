@@ -4,11 +4,13 @@
 #include "main_window.h"
 #include "nuclide_data_window.h"
 #include "print_area.h"
+#include "screen_placement.h"
 
 namespace nuklidor {
 
 void TFrmMain::MnuNuclideDataClick() {
-    if (dataWindow_ == nullptr) {
+    const bool first = dataWindow_ == nullptr;
+    if (first) {
         dataWindow_ = new NuclideDataWindow(this);
         connect(this, &TFrmMain::NuclideChosen, dataWindow_,
                 [this](int, int state) { dataWindow_->ShowState(state); });
@@ -19,6 +21,8 @@ void TFrmMain::MnuNuclideDataClick() {
     dataWindow_->SetChinese(FChinese);
     dataWindow_->ShowState(chosenState_);
     dataWindow_->show();
+    if (first)
+        PlaceBeside(*dataWindow_, *this);
     dataWindow_->raise();
     dataWindow_->activateWindow();
 }

@@ -8,23 +8,27 @@
 #include "nuclide_data.h"
 #include "nuclide_energies.h"
 #include "nuclide_isomers.h"
+#include "nuclide_name_index.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 #include "product_notice.h"
 
 #include <QCompleter>
 #include <QLabel>
+#include <QTimer>
 
 #include <optional>
 
 namespace nuklidor {
 
-// The completer is made at the first keystroke, so start-up pays nothing.
-// Every box's change shows again whether the boxes still hold the chosen
-// atom's results.
+// The completer is made at the first keystroke, so start-up pays nothing;
+// the name index is built on a worker thread as soon as the window is up,
+// so the first keystroke does not wait for it. Every box's change shows
+// again whether the boxes still hold the chosen atom's results.
 void TFrmMain::ConnectNameBox() {
     LabelledBox* name = Box(BoxId::Name);
     connect(name, &QLineEdit::textEdited, this, &TFrmMain::EditNameTextEdited);
+    QTimer::singleShot(0, this, [] { NuclideNameIndex::StartBuilding(); });
     for (const BoxBinding& row : kBoxBindings)
         connect(Box(row.box), &QLineEdit::textChanged, this, &TFrmMain::ShowNuclideNotice);
 }

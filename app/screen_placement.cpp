@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +31,45 @@ void PlaceOnScreen(QWidget& window) {
     frame.moveLeft(std::max(frame.left(), area.left()));
     frame.moveTop(std::max(frame.top(), area.top()));
     window.move(frame.topLeft());
+}
+
+void PlaceBeside(QWidget& window, const QWidget& main) {
+    const QScreen* screen = main.screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = window.frameGeometry().size() - window.size();
+    QSize fitting(std::min(window.width(), area.width() - frameExtra.width()),
+                  std::min(window.height(), area.height() - frameExtra.height()));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (fitting != window.size())
+            window.resize(fitting);
+        return;
+    }
+    const QRect beside = main.frameGeometry();
+    const int width = fitting.width() + frameExtra.width();
+    int left = 0;
+    if (area.right() - beside.right() >= width) {
+        left = beside.right() + 1;
+    } else if (beside.left() - area.left() >= width) {
+        left = beside.left() - width;
+    } else {
+        left = area.right() + 1 - width;
+        // Overlapping the main window: stop above its status bar, unless
+        // that leaves too little of the new window to use.
+        if (const QStatusBar* bar = main.findChild<QStatusBar*>(); bar && bar->isVisible()) {
+            const int barTop = bar->mapToGlobal(QPoint(0, 0)).y();
+            const int room = barTop - std::max(area.top(), beside.top()) - frameExtra.height();
+            if (room >= window.minimumSizeHint().height() && room >= 240)
+                fitting.setHeight(std::min(fitting.height(), room));
+        }
+    }
+    if (fitting != window.size())
+        window.resize(fitting);
+    const int height = fitting.height() + frameExtra.height();
+    const int top =
+        std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+    window.move(std::max(left, area.left()), top);
 }
 
 } // namespace nuklidor

@@ -13,9 +13,14 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,7 +165,8 @@ void NuclideLookupEverySingleLetter(benchmark::State& state) {
 }
 BENCHMARK(NuclideLookupEverySingleLetter)->Unit(benchmark::kMicrosecond);
 
-// The first lookup builds the index of every name once: its whole cost.
+// Building the index of every name once, with the natural order of the
+// isotopes: the worker's whole cost.
 void NuclideNameIndexBuild(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(NuclideNameIndex().NameCount());
@@ -168,6 +174,69 @@ void NuclideNameIndexBuild(benchmark::State& state) {
 }
 BENCHMARK(NuclideNameIndexBuild)->Unit(benchmark::kMillisecond);
 
+// The first keystroke of a fresh process, in milliseconds: with the index
+// not yet built, or with its build started as the window is shown and a
+// pause before the keystroke (a person needs far longer than the pause to
+// reach the name box and type).
+double FirstKeystrokeMs(bool prebuilt) {
+    if (prebuilt) {
+        NuclideNameIndex::StartBuilding();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(FindNuclides("f"));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Each run in a process of its own, so each is truly the first.
+std::vector<double> FirstKeystrokes(bool prebuilt, int runs) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            break;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const double ms = FirstKeystrokeMs(prebuilt);
+            const ssize_t written = ::write(pipe[1], &ms, sizeof ms);
+            ::_exit(written == sizeof ms ? 0 : 1);
+        }
+        double ms = -1;
+        if (child > 0 && ::read(pipe[0], &ms, sizeof ms) == sizeof ms)
+            times.push_back(ms);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+void ReportFirstKeystrokes() {
+    for (const bool prebuilt : {false, true}) {
+        const std::vector<double> times = FirstKeystrokes(prebuilt, 9);
+        if (times.empty())
+            continue;
+        std::printf("First keystroke (\"f\"), %s: median %.3f ms, range %.3f-%.3f ms over %zu "
+                    "processes\n",
+                    prebuilt ? "index built on a worker as the window shows"
+                             : "index built at the keystroke",
+                    times[times.size() / 2], times.front(), times.back(), times.size());
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Before any benchmark touches the index, in processes of their own.
+    ReportFirstKeystrokes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

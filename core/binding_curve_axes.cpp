@@ -15,7 +15,8 @@ double BindingCurveAxes::X(double a) const {
 }
 
 double BindingCurveAxes::Y(double mev) const {
-    return PlotBottom() - std::clamp(mev, 0.0, kMaxMeV) / kMaxMeV * (PlotBottom() - PlotTop());
+    return PlotBottom() - (std::clamp(mev, kMinMeV, kMaxMeV) - kMinMeV) / (kMaxMeV - kMinMeV) *
+                              (PlotBottom() - PlotTop());
 }
 
 double BindingCurveAxes::PointX(const NuclideEntry& entry) const {

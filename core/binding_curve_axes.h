@@ -9,8 +9,9 @@ namespace nuklidor {
 
 // The binding-energy curve's one mapping between (A, B/A) and pixels, used
 // to draw the points and to find the point under the mouse. A runs from 0
-// to 300 across, B/A from 0 to 9 MeV up; the few figures below zero are
-// drawn on the axis.
+// to 300 across, B/A from -3 to 9 MeV up: the lightest unbound nuclei
+// (lithium-3 at -2.27 MeV, boron-6 at -0.47 MeV) stand at their value,
+// below the zero line.
 class BindingCurveAxes {
 public:
     static constexpr int kMarginLeft = 56;
@@ -18,6 +19,7 @@ public:
     static constexpr int kMarginTop = 16;
     static constexpr int kMarginBottom = 40;
     static constexpr double kMaxA = 300.0;
+    static constexpr double kMinMeV = -3.0;
     static constexpr double kMaxMeV = 9.0;
 
     BindingCurveAxes(int width, int height);

@@ -1,115 +1,19 @@
 #include "concise_uncertainty.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace nuklidor {
 
 namespace {
 
-// digits x 10^exponent, digits without leading zeros ("" for zero).
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
+// More digits than a figure of the evaluations ever has.
+constexpr int kMaxDigits = 18;
 
-std::optional<Decimal> ParseDecimal(std::string_view text) {
-    Decimal result;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        result.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    bool afterPoint = false;
-    bool anyDigit = false;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (!(result.digits.empty() && c == '0'))
-                result.digits.push_back(c);
-            result.exponent -= afterPoint ? 1 : 0;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    if (i < text.size()) {
-        if (text[i] != 'e' && text[i] != 'E')
-            return std::nullopt;
-        std::string_view power = text.substr(i + 1);
-        if (power.starts_with('+'))
-            power.remove_prefix(1);
-        int shift = 0;
-        const auto [end, error] = std::from_chars(power.data(), power.data() + power.size(), shift);
-        if (error != std::errc() || end != power.data() + power.size() || power.empty() ||
-            std::abs(shift) > 10000)
-            return std::nullopt;
-        result.exponent += shift;
-    }
-    if (result.digits.empty())
-        result.exponent = 0;
-    return result;
-}
-
-// The place value of the first significant digit, as a power of ten.
-int LeadingPlace(const Decimal& d) {
-    return d.exponent + static_cast<int>(d.digits.size()) - 1;
-}
-
-// Rounded so that its last digit stands at 10^place, halves away from zero.
-Decimal RoundedToPlace(Decimal d, int place) {
-    if (d.digits.empty() || d.exponent >= place) {
-        if (!d.digits.empty()) {
-            d.digits.append(static_cast<std::size_t>(d.exponent - place), '0');
-            d.exponent = place;
-        }
-        return d;
-    }
-    const int drop = place - d.exponent;
-    if (drop > static_cast<int>(d.digits.size())) {
-        d.digits.clear();
-        d.exponent = place;
-        return d;
-    }
-    const std::size_t keep = d.digits.size() - static_cast<std::size_t>(drop);
-    const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
-    d.exponent = place;
-    if (up) {
-        std::size_t j = d.digits.size();
-        while (j > 0 && d.digits[j - 1] == '9')
-            d.digits[--j] = '0';
-        if (j == 0)
-            d.digits.insert(d.digits.begin(), '1');
-        else
-            ++d.digits[j - 1];
-    }
-    const auto firstNonZero = d.digits.find_first_not_of('0');
-    d.digits.erase(0, std::min(firstNonZero, d.digits.size()));
-    return d;
-}
-
-// Written with exactly -place decimals when place < 0, as an integer
-// otherwise. Digits beyond the last stand as zeros.
-std::string Written(const Decimal& d, int place) {
-    std::string digits = d.digits.empty() ? "0" : d.digits;
-    if (!d.digits.empty())
-        digits.append(static_cast<std::size_t>(std::max(0, d.exponent - place)), '0');
-    if (place < 0) {
-        const auto decimals = static_cast<std::size_t>(-place);
-        if (digits.size() <= decimals)
-            digits.insert(0, decimals + 1 - digits.size(), '0');
-        digits.insert(digits.size() - decimals, 1, '.');
-    }
-    return (d.negative && !d.digits.empty() ? "-" : "") + digits;
+std::string DigitsOf(std::int64_t units) {
+    return std::to_string(units < 0 ? -units : units);
 }
 
 std::string Text18(long double value, const char* format) {
@@ -118,29 +22,128 @@ std::string Text18(long double value, const char* format) {
     return buffer;
 }
 
+// The place of the uncertainty's last shown digit and the uncertainty
+// rounded there.
+struct Bracket {
+    int place;
+    Decimal rounded;
+};
+
+Bracket BracketOf(Decimal uncertainty, int digits) {
+    int place = LeadingPlace(uncertainty) - (digits - 1);
+    Decimal rounded = RoundedToPlace(uncertainty, place);
+    // 99.5 rounds to 100, which keeps the digits one place further left.
+    if (LeadingPlace(rounded) > LeadingPlace(uncertainty)) {
+        ++place;
+        rounded = RoundedToPlace(uncertainty, place);
+    }
+    return {place, rounded};
+}
+
+std::string Written(Decimal value, Bracket bracket) {
+    const Decimal rounded = RoundedToPlace(value, bracket.place);
+    // Brackets count units of the value's last digit; left of the point
+    // both are whole numbers.
+    const std::string inBrackets =
+        bracket.place > 0 ? DecimalText(bracket.rounded) : DigitsOf(bracket.rounded.units);
+    return DecimalText(rounded, -bracket.place) + "(" + inBrackets + ")";
+}
+
 } // namespace
+
+std::string ConciseFigure(Decimal value, Decimal uncertainty, int uncertaintyDigits) {
+    if (IsZero(uncertainty))
+        return DecimalText(value);
+    return Written(value, BracketOf(uncertainty, uncertaintyDigits));
+}
+
+std::string PowerOfTenText(int exponent) {
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (exponent == 0)
+        return "";
+    std::string text = exponent < 0 ? "×10⁻" : "×10";
+    for (char c : std::to_string(exponent < 0 ? -exponent : exponent))
+        text += kDigits[c - '0'];
+    return text;
+}
+
+std::string ScientificFigure(Decimal value, Decimal uncertainty, int uncertaintyDigits,
+                             int valueDigits, std::string_view mark) {
+    if (IsZero(value))
+        return ConciseFigure(value, uncertainty, uncertaintyDigits) + std::string(mark);
+    int exponent = LeadingPlace(value);
+    for (;;) {
+        const Decimal mantissa = Shifted(value, -exponent);
+        const Decimal scaledUncertainty = Shifted(uncertainty, -exponent);
+        int place = valueDigits > 0 ? -(valueDigits - 1) : -(kMaxDigits - 1);
+        if (!IsZero(uncertainty)) {
+            const int bracketPlace = BracketOf(scaledUncertainty, uncertaintyDigits).place;
+            place = bracketPlace > place ? bracketPlace : place;
+        }
+        // 9.96 to two digits is 10.0: one digit before the point again.
+        if (LeadingPlace(RoundedToPlace(mantissa, place)) > 0 && place <= 0) {
+            ++exponent;
+            continue;
+        }
+        std::string text = DecimalText(RoundedToPlace(mantissa, place), -place < 0 ? 0 : -place);
+        if (!IsZero(uncertainty)) {
+            const Decimal bracket = RoundedToPlace(scaledUncertainty, place);
+            text += "(" + (place > 0 ? DecimalText(bracket) : DigitsOf(bracket.units)) + ")";
+        }
+        return text + std::string(mark) + PowerOfTenText(exponent);
+    }
+}
+
+namespace {
+
+// "5.44e-5" as "5.44" and -5.
+std::pair<std::string_view, int> MantissaAndPower(std::string_view value) {
+    const std::size_t e = value.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return {value, 0};
+    const std::optional<Decimal> power = ParseDecimal(value.substr(e + 1));
+    if (!power || power->decimals != 0 || power->units > 10000 || power->units < -10000)
+        return {{}, 0};
+    return {value.substr(0, e), static_cast<int>(power->units)};
+}
+
+} // namespace
+
+std::optional<Decimal> PrintedUncertainty(std::string_view value, std::string_view uncertainty) {
+    const auto [mantissa, power] = MantissaAndPower(value);
+    const std::optional<Decimal> v = ParseDecimal(mantissa);
+    const std::optional<Decimal> u = ParseDecimal(uncertainty);
+    if (!v || !u || IsNegative(*u) || uncertainty.find_first_of("eE") != std::string_view::npos)
+        return std::nullopt;
+    const Decimal inMantissa =
+        uncertainty.find('.') == std::string_view::npos ? Decimal{u->units, v->decimals} : *u;
+    return Shifted(inMantissa, power);
+}
+
+std::string PrintedFigure(std::string_view value, std::string_view uncertainty) {
+    const auto [mantissa, power] = MantissaAndPower(value);
+    const std::optional<Decimal> v = ParseDecimal(mantissa);
+    const std::optional<Decimal> u = PrintedUncertainty(value, uncertainty);
+    if (!v || !u)
+        return {};
+    const Decimal inMantissa = Shifted(*u, -power);
+    // The uncertainty's last digit may lie right of the value's: the value
+    // is then written to it with zeros.
+    const int decimals = inMantissa.decimals > v->decimals ? inMantissa.decimals : v->decimals;
+    const std::string valueText =
+        decimals > v->decimals ? DecimalText(*v, decimals) : std::string(mantissa);
+    return valueText + "(" + DecimalText(Shifted(inMantissa, decimals)) + ")" +
+           PowerOfTenText(power);
+}
 
 std::string ConciseDecimal(std::string_view value, std::string_view uncertainty) {
     const std::optional<Decimal> v = ParseDecimal(value);
     const std::optional<Decimal> u = ParseDecimal(uncertainty);
-    if (!v || !u || (u->negative && !u->digits.empty()))
+    if (!v || !u || IsNegative(*u))
         return {};
-    if (u->digits.empty())
+    if (IsZero(*u))
         return std::string(value);
-    // Two significant digits; 99.5 rounds to 100, which keeps two as "10".
-    int place = LeadingPlace(*u) - 1;
-    Decimal bracket = RoundedToPlace(*u, place);
-    if (bracket.digits.size() > 2) {
-        ++place;
-        bracket = RoundedToPlace(*u, place);
-    }
-    const Decimal rounded = RoundedToPlace(*v, place);
-    // Brackets count units of the value's last digit; past the decimal
-    // point the value is written as an integer, and so is the uncertainty.
-    const std::string inBrackets = place > 0                ? Written(bracket, 0)
-                                   : bracket.digits.empty() ? "0"
-                                                            : bracket.digits;
-    return Written(rounded, std::min(place, 0)) + "(" + inBrackets + ")";
+    return ConciseFigure(*v, *u);
 }
 
 std::string ConciseValue(long double value, long double uncertainty) {

@@ -116,6 +116,12 @@ std::vector<DecayMode> ParseDecayModes(std::string_view field) {
 }
 
 std::string DecayModeSymbol(std::string_view mode) {
+    static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
+                                                    "⁵", "⁶", "⁷", "⁸", "⁹"};
+    // NUBASE's "B+" is β⁺ decay and electron capture together; "EC" capture
+    // alone, "e+" positron emission alone.
+    if (mode == "EC+B+")
+        return "ε+β⁺";
     std::string symbol;
     for (std::size_t i = 0; i < mode.size(); ++i) {
         const std::string_view rest = mode.substr(i);
@@ -123,13 +129,39 @@ std::string DecayModeSymbol(std::string_view mode) {
             symbol += "β⁻";
             ++i;
         } else if (rest.starts_with("B+")) {
-            symbol += "β⁺";
+            symbol += mode == "B+" ? "ε/β⁺" : "(ε/β⁺)";
+            ++i;
+        } else if (rest.starts_with("EC")) {
+            symbol += "ε";
             ++i;
         } else if (rest.starts_with("e+")) {
             symbol += "e⁺";
             ++i;
         } else if (mode[i] == 'A' && mode != "IS") {
             symbol += "α";
+        } else if (IsDigit(mode[i])) {
+            // A cluster's mass number ("14C", "24Ne") is a superscript; a
+            // count of particles ("2p", "3n") stays as it is.
+            std::size_t end = i;
+            while (end < mode.size() && IsDigit(mode[end]))
+                ++end;
+            // An element symbol after the digits, and nothing after it but a
+            // second cluster: "24Ne+26Ne".
+            std::size_t letters = end;
+            if (letters < mode.size() && mode[letters] >= 'A' && mode[letters] <= 'Z') {
+                ++letters;
+                while (letters < mode.size() && mode[letters] >= 'a' && mode[letters] <= 'z')
+                    ++letters;
+            }
+            const bool cluster = letters > end &&
+                                 (letters == mode.size() ||
+                                  (mode[letters] == '+' && letters + 1 < mode.size() &&
+                                   IsDigit(mode[letters + 1])));
+            for (std::size_t d = i; d < end; ++d)
+                symbol += cluster ? kSuperscripts[mode[d] - '0'] : std::string(1, mode[d]);
+            if (cluster)
+                symbol += mode.substr(end, letters - end);
+            i = (cluster ? letters : end) - 1;
         } else {
             symbol += mode[i];
         }

@@ -19,6 +19,9 @@ constexpr FixedColumn kNuclide{11, 5, "nuclide"};
 constexpr FixedColumn kLabel{16, 1, "isomer letter"};
 constexpr FixedColumn kExcitation{42, 12, "excitation energy"};
 constexpr FixedColumn kExcitationUncertainty{54, 11, "excitation energy uncertainty"};
+constexpr FixedColumn kOrigin{65, 2, "origin of the excitation energy"};
+constexpr FixedColumn kOrderUncertain{67, 1, "uncertain order mark"};
+constexpr FixedColumn kOrderReversed{68, 1, "reversed order mark"};
 constexpr FixedColumn kHalfLife{69, 9, "half-life"};
 constexpr FixedColumn kHalfLifeUnit{78, 2, "half-life unit"};
 constexpr FixedColumn kHalfLifeUncertainty{81, 7, "half-life uncertainty"};
@@ -106,6 +109,16 @@ NubaseLine ParseNubaseLine(std::string_view line) {
     } else if (!ColumnText(line, kExcitation).empty()) {
         FailColumn(kExcitation, ColumnText(line, kExcitation), "is given for a ground state");
     }
+
+    CopyField(state.origin, ColumnText(line, kOrigin), kOrigin);
+    const std::string_view uncertainOrder = ColumnText(line, kOrderUncertain);
+    const std::string_view reversedOrder = ColumnText(line, kOrderReversed);
+    if (!uncertainOrder.empty() && uncertainOrder != "*")
+        FailColumn(kOrderUncertain, uncertainOrder, "is not '*'");
+    if (!reversedOrder.empty() && reversedOrder != "&")
+        FailColumn(kOrderReversed, reversedOrder, "is not '&'");
+    state.orderUncertain = !uncertainOrder.empty();
+    state.orderReversed = !reversedOrder.empty();
 
     ReadHalfLife(line, state);
     CopyField(state.spinParity, ColumnText(line, kSpinParity), kSpinParity);

@@ -14,8 +14,8 @@ int FirstPixelFrom(double edge) {
 
 } // namespace
 
-ChartGeometry::ChartGeometry(const ChartGrid& grid, int width, int height)
-    : grid_(&grid), width_(std::max(width, 1)), height_(std::max(height, 1)) {
+ChartGeometry::ChartGeometry(const ChartGrid& grid, int width, int height, ChartMargins margins)
+    : grid_(&grid), margins_(margins), width_(std::max(width, 1)), height_(std::max(height, 1)) {
     Fit();
 }
 
@@ -34,23 +34,24 @@ ChartCell ChartGeometry::CellAtPixel(int x, int y) const {
 }
 
 std::optional<int> ChartGeometry::NuclideAtPixel(int x, int y) const {
-    if (x < PlotLeft() || x >= width_ || y < 0 || y >= PlotBottom())
+    if (x < PlotLeft() || x >= PlotRight() || y < 0 || y >= PlotBottom())
         return std::nullopt;
     return grid_->NuclideAt(CellAtPixel(x, y));
 }
 
 ChartCell ChartGeometry::FirstVisible() const {
-    const ChartCell corner = CellAtPixel(static_cast<int>(PlotLeft()), height_ - kAxisBottom - 1);
+    const ChartCell corner =
+        CellAtPixel(static_cast<int>(PlotLeft()), static_cast<int>(PlotBottom()) - 1);
     return {std::clamp(corner.z, 0, grid_->MaxZ()), std::clamp(corner.n, 0, grid_->MaxN())};
 }
 
 ChartCell ChartGeometry::LastVisible() const {
-    const ChartCell corner = CellAtPixel(width_ - 1, 0);
+    const ChartCell corner = CellAtPixel(static_cast<int>(PlotRight()) - 1, 0);
     return {std::clamp(corner.z, 0, grid_->MaxZ()), std::clamp(corner.n, 0, grid_->MaxN())};
 }
 
 double ChartGeometry::FitCellSize() const {
-    const double across = (width_ - PlotLeft()) / (grid_->MaxN() + 1);
+    const double across = (PlotRight() - PlotLeft()) / (grid_->MaxN() + 1);
     const double up = PlotBottom() / (grid_->MaxZ() + 1);
     return std::max(std::min(across, up), 0.25);
 }
@@ -59,19 +60,19 @@ void ChartGeometry::Fit() {
     cellSize_ = FitCellSize();
     const double chartWidth = (grid_->MaxN() + 1) * cellSize_;
     const double chartHeight = (grid_->MaxZ() + 1) * cellSize_;
-    originX_ = PlotLeft() + (width_ - PlotLeft() - chartWidth) / 2;
+    originX_ = PlotLeft() + (PlotRight() - PlotLeft() - chartWidth) / 2;
     originY_ = PlotBottom() - (PlotBottom() - chartHeight) / 2;
 }
 
 void ChartGeometry::Resize(int width, int height) {
-    const double centreX = (PlotLeft() + width_) / 2;
+    const double centreX = (PlotLeft() + PlotRight()) / 2;
     const double centreY = PlotBottom() / 2;
     const double n = (centreX - originX_) / cellSize_;
     const double z = (originY_ - centreY) / cellSize_;
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     cellSize_ = std::max(cellSize_, FitCellSize());
-    originX_ = (PlotLeft() + width_) / 2 - n * cellSize_;
+    originX_ = (PlotLeft() + PlotRight()) / 2 - n * cellSize_;
     originY_ = PlotBottom() / 2 + z * cellSize_;
 }
 
@@ -101,7 +102,7 @@ void ChartGeometry::KeepChartReachable() {
     // The chart spans originX_ to originX_ + chartWidth across and
     // originY_ - chartHeight to originY_ down.
     originX_ = std::clamp(originX_, PlotLeft() + keptAcross - chartWidth,
-                          std::max(PlotLeft() + keptAcross - chartWidth, width_ - keptAcross));
+                          std::max(PlotLeft() + keptAcross - chartWidth, PlotRight() - keptAcross));
     originY_ = std::clamp(originY_, std::min(keptUp, PlotBottom() + chartHeight - keptUp),
                           PlotBottom() + chartHeight - keptUp);
 }
@@ -110,12 +111,18 @@ void ChartGeometry::KeepInView(ChartCell cell) {
     const PixelRect rect = CellRect(cell);
     if (rect.left < PlotLeft())
         originX_ += PlotLeft() - rect.left;
-    else if (rect.right > width_)
-        originX_ -= rect.right - width_;
+    else if (rect.right > PlotRight())
+        originX_ -= rect.right - PlotRight();
     if (rect.top < 0)
         originY_ -= rect.top;
     else if (rect.bottom > PlotBottom())
         originY_ -= rect.bottom - PlotBottom();
+}
+
+void ChartGeometry::CentreOn(ChartCell cell) {
+    originX_ = (PlotLeft() + PlotRight()) / 2 - (cell.n + 0.5) * cellSize_;
+    originY_ = PlotBottom() / 2 + (cell.z + 0.5) * cellSize_;
+    KeepChartReachable();
 }
 
 } // namespace nuklidor

@@ -18,6 +18,14 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The bands around the plot area: the Z axis at the left, the N axis
+// below, the legend at the right. Cells are drawn only inside them.
+struct ChartMargins {
+    int left = 34;
+    int bottom = 22;
+    int right = 0;
+};
+
 // The one mapping between chart cells and pixels, used alike to paint a
 // cell and to find the cell under a pixel. Cell (Z, N) spans from
 // originX + N * cellSize to originX + (N + 1) * cellSize across and from
@@ -27,11 +35,12 @@ struct PixelRect {
 class ChartGeometry {
 public:
     // Room kept at the left for the element symbols and below for N.
-    static constexpr int kAxisLeft = 34;
-    static constexpr int kAxisBottom = 22;
-    static constexpr double kMaxCellSize = 96.0;
+    static constexpr int kAxisLeft = ChartMargins{}.left;
+    static constexpr int kAxisBottom = ChartMargins{}.bottom;
+    // Large enough for a cell's figure in concise notation to be read.
+    static constexpr double kMaxCellSize = 128.0;
 
-    ChartGeometry(const ChartGrid& grid, int width, int height);
+    ChartGeometry(const ChartGrid& grid, int width, int height, ChartMargins margins = {});
 
     double CellSize() const { return cellSize_; }
     double OriginX() const { return originX_; }
@@ -62,14 +71,23 @@ public:
     static constexpr double kKeptInView = 48.0;
     // Pans the least that brings the whole cell into the plot area.
     void KeepInView(ChartCell cell);
+    // Pans so the cell's centre lies at the plot area's centre, as far as
+    // the chart can be panned.
+    void CentreOn(ChartCell cell);
     double FitCellSize() const;
 
+    // The plot area, where cells are drawn: x from PlotLeft() to PlotRight(),
+    // y from 0 to PlotBottom(), right and bottom not included.
+    double PlotLeft() const { return margins_.left; }
+    double PlotRight() const { return width_ - margins_.right; }
+    double PlotBottom() const { return height_ - margins_.bottom; }
+    const ChartMargins& Margins() const { return margins_; }
+
 private:
-    double PlotLeft() const { return kAxisLeft; }
-    double PlotBottom() const { return height_ - kAxisBottom; }
     void KeepChartReachable();
 
     const ChartGrid* grid_;
+    ChartMargins margins_;
     int width_;
     int height_;
     double cellSize_ = 1;

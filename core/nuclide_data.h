@@ -32,6 +32,11 @@ struct NuclideEnergies {
     TabulatedFigure betaNeutron; // Q(β⁻n)
     TabulatedFigure neutron;     // S(n)
     TabulatedFigure proton;      // S(p)
+    TabulatedFigure captureProton; // Q(εp)
+    TabulatedFigure quadrupleBeta; // Q(4β⁻)
+    TabulatedFigure deuteronAlpha; // Q(d,α): the nuclide as target
+    TabulatedFigure protonAlpha;   // Q(p,α)
+    TabulatedFigure neutronAlpha;  // Q(n,α)
 };
 
 // One state of NUBASE2020: a ground state or an isomer, with its own
@@ -46,6 +51,9 @@ struct NuclideState {
     char halfLifeUncertainty[8];
     char spinParity[15]; // "0+", "(1/2+)", "5/2-#"
     char decays[80];     // "IS=99.2742 10;A=100;SF=5.44e-5 7"
+    char origin[3];      // how the excitation energy was found: "MD", "AD", "IT" …
+    bool orderUncertain; // '*': which of ground state and isomer lies lower is uncertain
+    bool orderReversed;  // '&': the order is reversed from the nuclear-structure files'
 
     bool IsGround() const { return level == 0; }
     std::string_view HalfLife() const { return halfLife; }
@@ -53,6 +61,7 @@ struct NuclideState {
     std::string_view HalfLifeUncertainty() const { return halfLifeUncertainty; }
     std::string_view SpinParity() const { return spinParity; }
     std::string_view Decays() const { return decays; }
+    std::string_view Origin() const { return origin; }
 };
 
 // Both constant tables are compiled into the program and touched only when

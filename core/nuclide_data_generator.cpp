@@ -179,14 +179,19 @@ std::string TableSource(const std::vector<NuclideEnergies>& energies,
         out << "    {" << Figure(e.massExcess) << ", " << Figure(e.betaMinus) << ", "
             << Figure(e.twoNeutron) << ", " << Figure(e.twoProton) << ", " << Figure(e.alpha)
             << ", " << Figure(e.doubleBeta) << ", " << Figure(e.betaNeutron) << ", "
-            << Figure(e.neutron) << ", " << Figure(e.proton) << "},\n";
+            << Figure(e.neutron) << ", " << Figure(e.proton) << ", "
+            << Figure(e.captureProton) << ", " << Figure(e.quadrupleBeta) << ", "
+            << Figure(e.deuteronAlpha) << ", " << Figure(e.protonAlpha) << ", "
+            << Figure(e.neutronAlpha) << "},\n";
     out << "}, {}};\n\nconstexpr Table<NuclideState, " << states.size() << "> kStates = {{\n";
     for (const NuclideState& s : states)
         out << "    {" << s.ground << ", " << int{s.level} << ", "
             << (s.label ? "'" + std::string(1, s.label) + "'" : std::string("'\\0'")) << ", "
             << Figure(s.excitation) << ", " << Quoted(s.HalfLife()) << ", "
             << Quoted(s.HalfLifeUnit()) << ", " << Quoted(s.HalfLifeUncertainty()) << ", "
-            << Quoted(s.SpinParity()) << ", " << Quoted(s.Decays()) << "},\n";
+            << Quoted(s.SpinParity()) << ", " << Quoted(s.Decays()) << ", "
+            << Quoted(s.Origin()) << ", " << (s.orderUncertain ? "true" : "false") << ", "
+            << (s.orderReversed ? "true" : "false") << "},\n";
     out << "}, {}};\n\n} // namespace\n\n"
            "std::span<const NuclideEnergies> NuclideEnergyRows() {\n"
            "    return kEnergies.rows;\n}\n\n"
@@ -213,11 +218,16 @@ int Generate(char** paths, std::size_t expectedCount) {
             e.twoProton = line.energies[1];
             e.alpha = line.energies[2];
             e.doubleBeta = line.energies[3];
+            e.captureProton = line.energies[4];
             e.betaNeutron = line.energies[5];
         });
         ReadReactionFile(rct2Path, nuclides, [&](std::size_t row, const ReactionLine& line) {
             energies[row].neutron = line.energies[0];
             energies[row].proton = line.energies[1];
+            energies[row].quadrupleBeta = line.energies[2];
+            energies[row].deuteronAlpha = line.energies[3];
+            energies[row].protonAlpha = line.energies[4];
+            energies[row].neutronAlpha = line.energies[5];
         });
         states = ReadNubase(nubasePath, nuclides);
     } catch (const LineFault& fault) {

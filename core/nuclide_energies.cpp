@@ -4,41 +4,64 @@
 #include "nuclide_table.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 namespace nuklidor {
 
 namespace {
 
-// An energy as a mass balance: the partner is (Z + dz, A + da) with the
-// light particles emitted; decay energies are the parent's mass excess less
-// the products', separation energies the products' less the parent's.
+// A light particle of a balance: n, ¹H, ²H or ⁴He, as atomic masses.
+struct Particle {
+    int z = 0, a = 0;
+    int count = 0; // > 0 emitted with the partner; < 0 taken in, a projectile
+};
+
+// An energy as a mass balance: the partner is (Z + dz, A + da); decay and
+// reaction energies are what goes in less what comes out, separation
+// energies the reverse.
 struct EnergyDefinition {
     EnergyKind kind;
     const char* symbol;
     int dz, da;
-    int neutrons, protons, alphas; // emitted with the partner: n, ¹H, ⁴He
+    std::array<Particle, 2> particles;
     bool separation;
     const TabulatedFigure NuclideEnergies::*tabulated; // nullptr: see below
 };
 
+constexpr Particle kNeutron{0, 1, 1}, kProton{1, 1, 1}, kAlpha{2, 4, 1};
+constexpr Particle Twice(Particle p) {
+    return {p.z, p.a, 2};
+}
+constexpr Particle Projectile(int z, int a) {
+    return {z, a, -1};
+}
+
 constexpr std::array<EnergyDefinition, kEnergyKindCount> kDefinitions{{
-    {EnergyKind::NeutronSeparation, "S(n)", 0, -1, 1, 0, 0, true, &NuclideEnergies::neutron},
-    {EnergyKind::ProtonSeparation, "S(p)", -1, -1, 0, 1, 0, true, &NuclideEnergies::proton},
-    {EnergyKind::TwoNeutronSeparation, "S(2n)", 0, -2, 2, 0, 0, true, &NuclideEnergies::twoNeutron},
-    {EnergyKind::TwoProtonSeparation, "S(2p)", -2, -2, 0, 2, 0, true, &NuclideEnergies::twoProton},
+    {EnergyKind::NeutronSeparation, "S(n)", 0, -1, {kNeutron}, true, &NuclideEnergies::neutron},
+    {EnergyKind::ProtonSeparation, "S(p)", -1, -1, {kProton}, true, &NuclideEnergies::proton},
+    {EnergyKind::TwoNeutronSeparation, "S(2n)", 0, -2, {Twice(kNeutron)}, true,
+     &NuclideEnergies::twoNeutron},
+    {EnergyKind::TwoProtonSeparation, "S(2p)", -2, -2, {Twice(kProton)}, true,
+     &NuclideEnergies::twoProton},
     // S(α) = -Q(α)
-    {EnergyKind::AlphaSeparation, "S(α)", -2, -4, 0, 0, 1, true, &NuclideEnergies::alpha},
-    {EnergyKind::AlphaDecay, "Q(α)", -2, -4, 0, 0, 1, false, &NuclideEnergies::alpha},
-    {EnergyKind::BetaMinusDecay, "Q(β⁻)", 1, 0, 0, 0, 0, false, &NuclideEnergies::betaMinus},
+    {EnergyKind::AlphaSeparation, "S(α)", -2, -4, {kAlpha}, true, &NuclideEnergies::alpha},
+    {EnergyKind::AlphaDecay, "Q(α)", -2, -4, {kAlpha}, false, &NuclideEnergies::alpha},
+    {EnergyKind::BetaMinusDecay, "Q(β⁻)", 1, 0, {}, false, &NuclideEnergies::betaMinus},
     // Q(EC) is minus the Q(β⁻) of the partner; Q(β⁺) that less 2mₑc².
-    {EnergyKind::ElectronCapture, "Q(EC)", -1, 0, 0, 0, 0, false, nullptr},
-    {EnergyKind::BetaPlusDecay, "Q(β⁺)", -1, 0, 0, 0, 0, false, nullptr},
-    {EnergyKind::DoubleBetaMinusDecay, "Q(2β⁻)", 2, 0, 0, 0, 0, false,
-     &NuclideEnergies::doubleBeta},
-    {EnergyKind::BetaDelayedNeutron, "Q(β⁻n)", 1, -1, 1, 0, 0, false,
+    {EnergyKind::ElectronCapture, "Q(EC)", -1, 0, {}, false, nullptr},
+    {EnergyKind::BetaPlusDecay, "Q(β⁺)", -1, 0, {}, false, nullptr},
+    {EnergyKind::DoubleBetaMinusDecay, "Q(2β⁻)", 2, 0, {}, false, &NuclideEnergies::doubleBeta},
+    {EnergyKind::BetaDelayedNeutron, "Q(β⁻n)", 1, -1, {kNeutron}, false,
      &NuclideEnergies::betaNeutron},
+    {EnergyKind::CaptureDelayedProton, "Q(εp)", -2, -1, {kProton}, false,
+     &NuclideEnergies::captureProton},
+    {EnergyKind::QuadrupleBetaMinusDecay, "Q(4β⁻)", 4, 0, {}, false,
+     &NuclideEnergies::quadrupleBeta},
+    {EnergyKind::DeuteronAlpha, "Q(d,α)", -1, -2, {Projectile(1, 2), kAlpha}, false,
+     &NuclideEnergies::deuteronAlpha},
+    {EnergyKind::ProtonAlpha, "Q(p,α)", -1, -3, {Projectile(1, 1), kAlpha}, false,
+     &NuclideEnergies::protonAlpha},
+    {EnergyKind::NeutronAlpha, "Q(n,α)", -2, -3, {Projectile(0, 1), kAlpha}, false,
+     &NuclideEnergies::neutronAlpha},
 }};
 
 const EnergyDefinition& Definition(EnergyKind kind) {
@@ -86,35 +109,14 @@ std::string ElementSymbol(int z) {
     return symbol;
 }
 
-std::string Negated(std::string_view value) {
-    if (value.starts_with('-'))
-        return std::string(value.substr(1));
-    if (ParseDecimal(value).units == 0)
-        return std::string(value);
-    return "-" + std::string(value);
-}
-
-// A figure's text formed here; the figures of the tables leave room for a
-// sign and a digit more, and a longer text would be a fault of this file.
-template <std::size_t Size> void SetText(char (&to)[Size], const std::string& text) {
-    if (text.size() >= Size)
-        throw std::logic_error("figure text too long: " + text);
-    text.copy(to, text.size());
-    to[text.size()] = '\0';
-}
-
-// An uncertainty formed in quadrature, as text fine enough for concise
-// notation.
-std::string Quadrature(std::string_view a, std::string_view b) {
-    const long double x = DecimalValue(ParseDecimal(a));
-    const long double y = DecimalValue(ParseDecimal(b));
-    return FixedText(std::sqrt(x * x + y * y), 6);
-}
-
 WorkingTerm Term(int sign, int count, std::size_t row) {
     const NuclideEntry& n = Nuclides()[row];
-    return {
-        sign, count, n.z, n.a, NuclideSymbolText(n.z, n.a), NuclideEnergyRows()[row].massExcess};
+    return {sign,
+            count,
+            n.z,
+            n.a,
+            NuclideSymbolText(n.z, n.a),
+            Exact(NuclideEnergyRows()[row].massExcess)};
 }
 
 bool ParticleUnbound(std::size_t row) {
@@ -122,26 +124,24 @@ bool ParticleUnbound(std::size_t row) {
 }
 
 // The evaluation's figure for a ground state, if it tabulates one.
-std::optional<TabulatedFigure> Tabulated(EnergyKind kind, std::size_t row, std::size_t partnerRow) {
+std::optional<ExactFigure> Tabulated(EnergyKind kind, std::size_t row,
+                                     std::optional<std::size_t> partnerRow) {
     const EnergyDefinition& d = Definition(kind);
-    TabulatedFigure figure{};
-    if (d.tabulated != nullptr) {
-        figure = NuclideEnergyRows()[row].*d.tabulated;
-    } else {
-        figure = NuclideEnergyRows()[partnerRow].betaMinus;
-        if (!figure.Present())
+    if (d.tabulated == nullptr) {
+        if (!partnerRow || !NuclideEnergyRows()[*partnerRow].betaMinus.Present())
             return std::nullopt;
-        std::string value = Negated(figure.Value());
+        ExactFigure figure = Exact(NuclideEnergyRows()[*partnerRow].betaMinus);
+        figure.value = -figure.value;
         if (kind == EnergyKind::BetaPlusDecay)
-            value = DecimalText(ParseDecimal(value) - ParseDecimal(kTwoElectronRestEnergy));
-        SetText(figure.value, value);
+            figure.value = figure.value - TableDecimal(kTwoElectronRestEnergy);
+        return figure;
     }
-    if (!figure.Present())
+    const TabulatedFigure& table = NuclideEnergyRows()[row].*d.tabulated;
+    if (!table.Present())
         return std::nullopt;
-    if (kind == EnergyKind::AlphaSeparation) {
-        const std::string value = Negated(figure.Value());
-        SetText(figure.value, value);
-    }
+    ExactFigure figure = Exact(table);
+    if (kind == EnergyKind::AlphaSeparation)
+        figure.value = -figure.value;
     return figure;
 }
 
@@ -149,6 +149,32 @@ std::optional<TabulatedFigure> Tabulated(EnergyKind kind, std::size_t row, std::
 
 std::string EnergySymbol(EnergyKind kind) {
     return Definition(kind).symbol;
+}
+
+bool IsSeparation(EnergyKind kind) {
+    return Definition(kind).separation;
+}
+
+bool IsReaction(EnergyKind kind) {
+    for (const Particle& particle : Definition(kind).particles)
+        if (particle.count < 0)
+            return true;
+    return false;
+}
+
+ExactFigure Exact(const TabulatedFigure& figure) {
+    return {TableDecimal(figure.Value()), TableDecimal(figure.Uncertainty()), figure.estimated};
+}
+
+ExactFigure StateMassExcess(std::size_t stateRow) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    ExactFigure excess = Exact(NuclideEnergyRows()[state.ground].massExcess);
+    if (state.IsGround())
+        return excess;
+    const ExactFigure excitation = Exact(state.excitation);
+    return {excess.value + excitation.value,
+            QuadratureSum({excess.uncertainty, excitation.uncertainty}),
+            excess.estimated || excitation.estimated};
 }
 
 std::string NuclideSymbolText(int z, int a, char isomerLabel) {
@@ -180,9 +206,9 @@ std::optional<std::size_t> FindNuclideRow(int z, int a) {
 Decimal WorkingSum(const StateEnergy& energy) {
     Decimal sum;
     for (const WorkingTerm& term : energy.working)
-        sum = sum + ParseDecimal(term.massExcess.Value()) * (term.sign * term.count);
+        sum = sum + term.massExcess.value * (term.sign * term.count);
     if (energy.subtractsElectrons)
-        sum = sum - ParseDecimal(kTwoElectronRestEnergy);
+        sum = sum - TableDecimal(kTwoElectronRestEnergy);
     return sum;
 }
 
@@ -193,72 +219,77 @@ StateEnergy EnergyOfState(std::size_t stateRow, EnergyKind kind) {
     StateEnergy energy;
     energy.kind = kind;
     const int partnerZ = nuclide.z + d.dz, partnerA = nuclide.a + d.da;
-    energy.partner = partnerA > 0 && partnerZ >= 0 ? NuclideSymbolText(partnerZ, partnerA) : "";
+    // A reaction may leave no nucleus beside its ejectile: ³He(n,α).
+    const bool noResidue = partnerZ == 0 && partnerA == 0 && IsReaction(kind);
+    const bool impossible = !noResidue && (partnerA < 1 || partnerZ < 0 || partnerZ > partnerA);
     const std::optional<std::size_t> partner =
-        partnerA > 0 && partnerZ >= 0 ? FindNuclideRow(partnerZ, partnerA) : std::nullopt;
-    if (!partner) {
+        noResidue || impossible ? std::nullopt : FindNuclideRow(partnerZ, partnerA);
+    if (impossible) {
+        // The tables still give the trivial ones: S(n) of the neutron is 0.
+        const std::optional<ExactFigure> table = Tabulated(kind, state.ground, std::nullopt);
+        if (table && state.IsGround())
+            energy.figure = *table;
+        else
+            energy.missing = Missing::Impossible;
+        return energy;
+    }
+    if (!noResidue)
+        energy.partner = NuclideSymbolText(partnerZ, partnerA);
+    energy.partnerUnbound = partner && ParticleUnbound(*partner);
+    energy.subtractsElectrons = kind == EnergyKind::BetaPlusDecay;
+
+    // The working: what goes in is counted plus, what comes out minus, for
+    // decays and reactions; separations take the reverse.
+    const int inSign = d.separation ? -1 : 1;
+    if (partner || noResidue) {
+        WorkingTerm parent = Term(inSign, 1, state.ground);
+        if (!state.IsGround()) {
+            parent.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
+            parent.massExcess = StateMassExcess(stateRow);
+        }
+        energy.working.push_back(parent);
+        for (const Particle& particle : d.particles)
+            if (particle.count < 0)
+                energy.working.push_back(
+                    Term(inSign, -particle.count, *FindNuclideRow(particle.z, particle.a)));
+        if (partner)
+            energy.working.push_back(Term(-inSign, 1, *partner));
+        for (const Particle& particle : d.particles)
+            if (particle.count > 0)
+                energy.working.push_back(
+                    Term(-inSign, particle.count, *FindNuclideRow(particle.z, particle.a)));
+        energy.workingSum = WorkingSum(energy);
+    }
+
+    const std::optional<ExactFigure> table = Tabulated(kind, state.ground, partner);
+    if (table) {
+        energy.figure = *table;
+    } else if (!energy.working.empty()) {
+        // Not in the tables: from the masses, uncertainties in quadrature.
+        std::vector<Decimal> uncertainties;
+        for (const WorkingTerm& term : energy.working) {
+            uncertainties.push_back(term.massExcess.uncertainty * term.count);
+            energy.figure.estimated |= term.massExcess.estimated;
+        }
+        energy.figure.value = energy.workingSum;
+        energy.figure.uncertainty = QuadratureSum(uncertainties);
+        energy.tabulated = false;
+        return energy;
+    } else {
         energy.missing = Missing::NoPartner;
         return energy;
     }
-    if (ParticleUnbound(*partner)) {
-        energy.missing = Missing::PartnerUnbound;
-        return energy;
-    }
-
-    // The working: the state's own mass excess (an isomer's is its ground
-    // state's plus the excitation energy), the partner's and the particles'.
-    const int parentSign = d.separation ? -1 : 1;
-    WorkingTerm parent = Term(parentSign, 1, state.ground);
     if (!state.IsGround()) {
-        parent.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
-        const Decimal shifted =
-            ParseDecimal(parent.massExcess.Value()) + ParseDecimal(state.excitation.Value());
-        const std::string value = DecimalText(shifted);
-        const std::string uncertainty =
-            Quadrature(parent.massExcess.Uncertainty(), state.excitation.Uncertainty());
-        SetText(parent.massExcess.value, value);
-        SetText(parent.massExcess.uncertainty, uncertainty);
-        parent.massExcess.estimated |= state.excitation.estimated;
-    }
-    energy.working.push_back(parent);
-    energy.working.push_back(Term(-parentSign, 1, *partner));
-    const struct {
-        int count, z, a;
-    } particles[] = {{d.neutrons, 0, 1}, {d.protons, 1, 1}, {d.alphas, 2, 4}};
-    for (const auto& particle : particles)
-        if (particle.count > 0)
-            energy.working.push_back(
-                Term(-parentSign, particle.count, *FindNuclideRow(particle.z, particle.a)));
-    energy.subtractsElectrons = kind == EnergyKind::BetaPlusDecay;
-    energy.workingSum = WorkingSum(energy);
-
-    const std::optional<TabulatedFigure> table = Tabulated(kind, state.ground, *partner);
-    if (!table) {
-        // Not in the tables: from the masses, uncertainties in quadrature.
-        long double squares = 0;
-        for (const WorkingTerm& term : energy.working) {
-            const long double u =
-                DecimalValue(ParseDecimal(term.massExcess.Uncertainty())) * term.count;
-            squares += u * u;
-            energy.estimated |= term.massExcess.estimated;
-        }
-        energy.value = DecimalText(energy.workingSum);
-        energy.uncertainty = FixedText(std::sqrt(squares), 6);
+        // The isomer lies higher by its excitation energy: decays and
+        // reactions release that much more, separations take that much less.
+        const ExactFigure excitation = Exact(state.excitation);
+        energy.figure.value = energy.figure.value +
+                              (d.separation ? -excitation.value : excitation.value);
+        energy.figure.uncertainty =
+            QuadratureSum({energy.figure.uncertainty, excitation.uncertainty});
+        energy.figure.estimated |= excitation.estimated;
         energy.tabulated = false;
-        return energy;
-    }
-    energy.value = table->Value();
-    energy.uncertainty = table->Uncertainty();
-    energy.estimated = table->estimated;
-    if (!state.IsGround()) {
-        // The isomer lies higher by its excitation energy: decays release
-        // that much more, separations take that much less.
-        const Decimal excitation = ParseDecimal(state.excitation.Value());
-        energy.value =
-            DecimalText(ParseDecimal(energy.value) + (d.separation ? -excitation : excitation));
-        energy.uncertainty = Quadrature(energy.uncertainty, state.excitation.Uncertainty());
-        energy.estimated |= state.excitation.estimated;
-        energy.tabulated = false;
+        energy.shiftedFromGround = true;
     }
     return energy;
 }

@@ -9,34 +9,42 @@
 
 namespace nuklidor {
 
-namespace {
-
-// NUBASE's letters for the first, second … isomer of a nuclide.
-constexpr std::string_view kIsomerLetters = "mnpqrx";
-
-} // namespace
-
 std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_view tag) {
     if (tag.empty())
         return std::nullopt;
-    char letter = tag.front();
-    if (letter == 'm' && tag.size() == 2 && tag[1] >= '1' && tag[1] <= '6')
-        letter = kIsomerLetters[static_cast<std::size_t>(tag[1] - '1')];
-    else if (tag.size() != 1)
+    // "m" or "m1" .. "m6" count the isomers; any other single letter is
+    // NUBASE's own.
+    std::uint8_t level = 0;
+    char letter = '\0';
+    if (tag == "m")
+        level = 1;
+    else if (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '1' && tag[1] <= '9')
+        level = static_cast<std::uint8_t>(tag[1] - '0');
+    else if (tag.size() == 1)
+        letter = tag[0];
+    else
         return std::nullopt;
     const auto states = NuclideStates();
     for (std::size_t row = GroundStateRow(nuclideRow) + 1;
          row < states.size() && states[row].ground == nuclideRow; ++row)
-        if (states[row].label == letter)
+        if (states[row].level == level || states[row].label == letter)
             return row;
     return std::nullopt;
+}
+
+std::string IsomerTag(std::size_t stateRow) {
+    const std::uint8_t level = NuclideStates()[stateRow].level;
+    if (level == 0)
+        return {};
+    return level == 1 ? "m" : "m" + std::to_string(level);
 }
 
 std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chineseFirst) {
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
     std::string text = NuclideEntryText(nuclide, withChineseName, chineseFirst);
-    if (state.IsGround())
+    const std::string tag = IsomerTag(stateRow);
+    if (tag.empty())
         return text;
     // Each "-99" that ends a name becomes "-99m".
     const std::string number = "-" + std::to_string(nuclide.a);
@@ -44,7 +52,7 @@ std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chin
          at = text.find(number, at + 1)) {
         const std::size_t end = at + number.size();
         if (end == text.size() || text[end] == ' ')
-            text.insert(end, 1, state.label);
+            text.insert(end, tag);
     }
     return text;
 }
@@ -60,7 +68,7 @@ Extended StateMassInU(std::size_t stateRow) {
     const Extended ground = NuclideMassInU(Nuclides()[state.ground]);
     if (state.IsGround())
         return ground;
-    return ground + DecimalValue(ParseDecimal(state.excitation.Value())) / kAtomicMassUnitKeV;
+    return ground + DecimalValue(TableDecimal(state.excitation.Value())) / kAtomicMassUnitKeV;
 }
 
 } // namespace nuklidor

@@ -17,9 +17,15 @@ inline constexpr long double kAtomicMassUnitKeV = 931494.10242L;
 // second, "m3" or "p" the third, and so on in NUBASE's letters.
 std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_view tag);
 
+// How a state is named after its mass number wherever the program writes
+// it: "" for a ground state, "m" for the first isomer, "m2", "m3" … for the
+// later ones, as people write them (NUBASE's own letters n, p … are read
+// too, but never written).
+std::string IsomerTag(std::size_t stateRow);
+
 // A state's name as the name box lists it: the ground state's
 // ("锝-99 Tc-99", or "Tc-99 锝-99" with the symbol first) with the isomer's
-// letter after each mass number: "锝-99m Tc-99m".
+// tag after each mass number: "锝-99m Tc-99m", "铪-178m2 Hf-178m2".
 std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chineseFirst);
 
 // After an isomer's row: its excitation energy, " — 142.6836(11) keV".

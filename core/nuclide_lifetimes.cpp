@@ -13,32 +13,33 @@ namespace nuklidor {
 
 namespace {
 
+// NUBASE's units of time in seconds, exactly; its year is 365.2422 days.
 struct TimeUnit {
     const char* unit;
-    long double seconds;
+    const char* seconds;
 };
 constexpr std::array<TimeUnit, 21> kTimeUnits{{
-    {"ys", 1e-24L},
-    {"zs", 1e-21L},
-    {"as", 1e-18L},
-    {"fs", 1e-15L},
-    {"ps", 1e-12L},
-    {"ns", 1e-9L},
-    {"us", 1e-6L},
-    {"ms", 1e-3L},
-    {"s", 1.0L},
-    {"m", 60.0L},
-    {"h", 3600.0L},
-    {"d", 86400.0L},
-    {"y", 31556926.08L},
-    {"ky", 31556926.08e3L},
-    {"My", 31556926.08e6L},
-    {"Gy", 31556926.08e9L},
-    {"Ty", 31556926.08e12L},
-    {"Py", 31556926.08e15L},
-    {"Ey", 31556926.08e18L},
-    {"Zy", 31556926.08e21L},
-    {"Yy", 31556926.08e24L},
+    {"ys", "1e-24"},
+    {"zs", "1e-21"},
+    {"as", "1e-18"},
+    {"fs", "1e-15"},
+    {"ps", "1e-12"},
+    {"ns", "1e-9"},
+    {"us", "1e-6"},
+    {"ms", "1e-3"},
+    {"s", "1"},
+    {"m", "60"},
+    {"h", "3600"},
+    {"d", "86400"},
+    {"y", "31556926.08"},
+    {"ky", "31556926.08e3"},
+    {"My", "31556926.08e6"},
+    {"Gy", "31556926.08e9"},
+    {"Ty", "31556926.08e12"},
+    {"Py", "31556926.08e15"},
+    {"Ey", "31556926.08e18"},
+    {"Zy", "31556926.08e21"},
+    {"Yy", "31556926.08e24"},
 }};
 
 // The figure of a text such as "4.468", ">45", "~3", "9#" or "5.44e-5";
@@ -100,11 +101,15 @@ constexpr std::array<DecayWords, 8> kDecayWords{{
 
 } // namespace
 
-long double TimeUnitSeconds(std::string_view unit) {
+Decimal TimeUnitInSeconds(std::string_view unit) {
     for (const TimeUnit& known : kTimeUnits)
         if (unit == known.unit)
-            return known.seconds;
-    return 1;
+            return TableDecimal(known.seconds);
+    return {1, 0};
+}
+
+long double TimeUnitSeconds(std::string_view unit) {
+    return DecimalValue(TimeUnitInSeconds(unit));
 }
 
 GroundLifetime NuclideLifetime(std::size_t nuclideRow) {

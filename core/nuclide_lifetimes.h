@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decimal_text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +11,8 @@ namespace nuklidor {
 // A time unit of NUBASE ("ms", "d", "Gy") in seconds, a year being
 // 365.2422 days as NUBASE counts it; 1 for a unit it does not use.
 long double TimeUnitSeconds(std::string_view unit);
+// The same exactly: every place that converts a NUBASE time takes it here.
+Decimal TimeUnitInSeconds(std::string_view unit);
 
 // How long the ground state of a row of Nuclides() lives, as the chart
 // colours it: stable, a half-life (a bound such as ">45 y" or an estimate

@@ -1,11 +1,19 @@
 #include "nuclide_name_index.h"
 
+#include "decay_modes.h"
+#include "nuclide_data.h"
 #include "nuclide_elements.h"
+#include "nuclide_energies.h"
+#include "nuclide_lifetimes.h"
 #include "nuclide_other_names.h"
 #include "nuclide_table.h"
+#include "typed_text_folding.h"
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <future>
+#include <mutex>
 #include <type_traits>
 
 namespace nuklidor {
@@ -40,11 +48,76 @@ private:
     std::vector<std::uint64_t> words_;
 };
 
+// NUBASE's isotopic abundance of a ground state in percent ("IS=91.754
+// 36"), or 0 for a nuclide not found in nature.
+double Abundance(std::size_t nuclideRow) {
+    try {
+        for (const DecayMode& mode :
+             ParseDecayModes(NuclideStates()[GroundStateRow(nuclideRow)].Decays())) {
+            double percent = 0;
+            const std::string& text = mode.intensity;
+            if (mode.mode == "IS" &&
+                std::from_chars(text.data(), text.data() + text.size(), percent).ec == std::errc())
+                return percent;
+        }
+    } catch (const DecayFieldError&) {
+        // The build checked every field; a bad one only loses the ranking.
+    }
+    return 0;
+}
+
+// Smaller sorts first: the abundant, then the long-lived, then the unknown.
+struct NatureKey {
+    int group; // 0 found in nature, 1 stable, 2 a half-life, 3 none known
+    double measure;
+    auto operator<=>(const NatureKey&) const = default;
+};
+
+NatureKey NatureKeyOf(std::size_t nuclideRow) {
+    if (const double percent = Abundance(nuclideRow); percent > 0)
+        return {0, -percent};
+    const GroundLifetime lifetime = NuclideLifetime(nuclideRow);
+    switch (lifetime.kind) {
+    case Lifetime::Stable:
+        return {1, 0};
+    case Lifetime::HalfLife:
+        return {2, -lifetime.log10Seconds};
+    case Lifetime::Unknown:
+        break;
+    }
+    return {3, 0};
+}
+
+std::once_flag& BuildStarted() {
+    static std::once_flag started;
+    return started;
+}
+
+std::shared_future<NuclideNameIndex>& Built() {
+    static std::shared_future<NuclideNameIndex> built;
+    return built;
+}
+
+NuclideNameIndex BuildIndex() {
+    // The folding's Unicode tables load at their first use: here rather
+    // than at the first keystroke.
+    FoldedTypedText("a");
+    return NuclideNameIndex();
+}
+
+void StartBuild(std::launch how) {
+    std::call_once(BuildStarted(), [how] { Built() = std::async(how, BuildIndex).share(); });
+}
+
 } // namespace
 
 const NuclideNameIndex& NuclideNameIndex::Get() {
-    static const NuclideNameIndex index;
-    return index;
+    StartBuild(std::launch::deferred);
+    return Built().get();
+}
+
+void NuclideNameIndex::StartBuilding() {
+    StartBuild(std::launch::async);
 }
 
 std::string_view NuclideNameIndex::Text(const Name& name) const {
@@ -100,6 +173,18 @@ NuclideNameIndex::NuclideNameIndex() {
     std::sort(names_.begin(), names_.end(), [this](const Name& x, const Name& y) {
         return Text(x) < Text(y) || (Text(x) == Text(y) && x.row < y.row);
     });
+
+    std::vector<NatureKey> keys(table.size());
+    std::vector<std::uint16_t> order(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        keys[i] = NatureKeyOf(i);
+        order[i] = static_cast<std::uint16_t>(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::uint16_t x, std::uint16_t y) { return keys[x] < keys[y]; });
+    rank_.resize(table.size());
+    for (std::size_t place = 0; place < order.size(); ++place)
+        rank_[order[place]] = static_cast<std::uint16_t>(place);
 }
 
 std::vector<std::uint16_t> NuclideNameIndex::Beginning(std::string_view folded) const {
@@ -110,7 +195,8 @@ std::vector<std::uint16_t> NuclideNameIndex::Beginning(std::string_view folded) 
     for (char c : folded)
         if (c < '0' || c > '9')
             letters.push_back(c);
-    const std::size_t rows = Nuclides().size();
+    const auto table = Nuclides();
+    const std::size_t rows = table.size();
     RowSet first(rows);
     RowSet all(rows);
     auto it = std::lower_bound(names_.begin(), names_.end(), folded,
@@ -121,7 +207,17 @@ std::vector<std::uint16_t> NuclideNameIndex::Beginning(std::string_view folded) 
             first.Insert(it->row);
     }
     first.AppendTo(result, nullptr);
+    const auto named = static_cast<std::ptrdiff_t>(result.size());
     all.AppendTo(result, &first);
+    if (letters.size() == folded.size()) {
+        const auto byNature = [this](std::uint16_t x, std::uint16_t y) { return ByNature(x, y); };
+        std::sort(result.begin(), result.begin() + named, byNature);
+        std::sort(result.begin() + named, result.end(), [&](std::uint16_t x, std::uint16_t y) {
+            const int zx = table[x].z;
+            const int zy = table[y].z;
+            return zx < zy || (zx == zy && byNature(x, y));
+        });
+    }
     return result;
 }
 

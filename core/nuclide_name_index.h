@@ -16,15 +16,26 @@ namespace nuklidor {
 // ("铁56fe56", "fe56铁56"), and the names of single nuclides ("deuterium").
 class NuclideNameIndex {
 public:
-    // The program's index, built at the first lookup rather than at start
-    // and constant afterwards. Building another is only worth it to measure.
+    // The program's index, constant once built. Get() waits for a build
+    // that StartBuilding() began, or builds it there and then; the window
+    // starts it once it is shown, so the first keystroke finds it ready.
+    // Building another is only worth it to measure.
     static const NuclideNameIndex& Get();
+    static void StartBuilding();
     NuclideNameIndex();
 
     // Rows of Nuclides() with a name that begins with the folded text: those
-    // whose name, digits aside, is the text's letters come first, each group
-    // in the table's order.
+    // whose name, digits aside, is the text's letters come first. With a
+    // mass number typed each group keeps the table's order; without one the
+    // isotopes people mean come first (ByNature), and the other elements'
+    // follow element by element.
     std::vector<std::uint16_t> Beginning(std::string_view folded) const;
+
+    // Whether row x comes before row y when an element is named alone: the
+    // naturally occurring isotopes by abundance, most abundant first, then
+    // the others by half-life, longest first (stable ones before any), then
+    // those whose half-life is not known, in the table's order.
+    bool ByNature(std::uint16_t x, std::uint16_t y) const { return rank_[x] < rank_[y]; }
 
     // The one nuclide whose whole name the folded text is, if exactly one.
     std::optional<std::uint16_t> Named(std::string_view folded) const;
@@ -46,6 +57,8 @@ private:
 
     std::string chars_;
     std::vector<Name> names_;
+    // Each row's place in the order of ByNature.
+    std::vector<std::uint16_t> rank_;
 };
 
 } // namespace nuklidor

@@ -7,8 +7,9 @@
 namespace nuklidor {
 
 // Names people use for an element besides the ones kElements gives: the
-// American and older British spellings beside the IUPAC ones, the German
-// name behind the symbol W, and the Traditional Chinese characters where
+// American and older British spellings beside the IUPAC ones (and
+// "lutecium", as older tables spell lutetium), the German name behind the
+// symbol W, and the Traditional Chinese characters where
 // they differ from the Simplified (with the Taiwanese forms where those
 // differ again: 矽 for silicon, 鎝 for technetium, 鎦 for lutetium).
 struct ElementOtherName {
@@ -67,7 +68,7 @@ inline constexpr std::array kElementOtherNames = {
     ElementOtherName{"鐽", 110},      ElementOtherName{"錀", 111},
     ElementOtherName{"鎶", 112},      ElementOtherName{"鉨", 113},
     ElementOtherName{"鈇", 114},      ElementOtherName{"鏌", 115},
-    ElementOtherName{"鉝", 116},
+    ElementOtherName{"鉝", 116},      ElementOtherName{"lutecium", 71},
 };
 
 // Names of single nuclides: the hydrogen isotopes, with the symbols D and T

@@ -1,9 +1,10 @@
 #include "nuclide_sheet.h"
 
+#include "binding_energy.h"
 #include "concise_uncertainty.h"
 #include "decay_modes.h"
 #include "decimal_text.h"
-#include "extended_real.h"
+#include "nubase_legend.h"
 #include "nuclide_data.h"
 #include "nuclide_elements.h"
 #include "nuclide_energies.h"
@@ -11,11 +12,11 @@
 #include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
-#include "physics.h"
+#include "state_figures.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
+#include <optional>
+#include <span>
 
 namespace nuklidor {
 
@@ -55,35 +56,16 @@ int SignificantDigits(std::string_view text) {
     return digits > 0 ? digits : 1;
 }
 
-std::string SuperscriptNumber(int number) {
-    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = number < 0 ? "⁻" : "";
-    for (char c : std::to_string(number < 0 ? -number : number))
-        text += kDigits[c - '0'];
-    return text;
-}
-
-// value(uncertainty)×10ⁿ, or value×10ⁿ to `digits` significant digits.
-std::string Scientific(long double value, long double uncertainty, int digits) {
-    if (!(value > 0))
-        return FixedText(value, 0);
-    const int exponent = static_cast<int>(std::floor(std::log10(value)));
-    const long double scale = std::pow(10.0L, exponent);
-    const std::string mantissa =
-        uncertainty > 0
-            ? ConciseDecimal(FixedText(value / scale, 15), FixedText(uncertainty / scale, 15))
-            : FixedText(value / scale, digits - 1);
-    return exponent == 0 ? mantissa : mantissa + "×10" + SuperscriptNumber(exponent);
-}
-
 const char* kCitation[2] = {"评价数据：AME2020（Chinese Physics C 45, 030002 与 030003, 2021）；"
                             "NUBASE2020（Chinese Physics C 45, 030001, 2021）",
                             "Evaluations: AME2020 (Chinese Physics C 45, 030002 and 030003, 2021); "
                             "NUBASE2020 (Chinese Physics C 45, 030001, 2021)"};
 
-std::string Figure(std::string_view value, std::string_view uncertainty, bool estimated,
-                   const char* unit) {
-    return ConciseDecimal(value, uncertainty) + (estimated ? "#" : "") + " " + unit;
+// "8790.3563(48) keV", "11400(2000)# keV": the '#' of a value from
+// systematics stands right after the figure.
+std::string FigureText(const ExactFigure& figure, const char* unit) {
+    return ConciseFigure(figure.value, figure.uncertainty) + (figure.estimated ? "#" : "") + " " +
+           unit;
 }
 
 std::string SignedTerm(const WorkingTerm& term, bool first) {
@@ -94,13 +76,15 @@ std::string SignedTerm(const WorkingTerm& term, bool first) {
 }
 
 std::string WorkingText(const StateEnergy& energy) {
+    if (energy.working.empty())
+        return {};
     std::string names = EnergySymbol(energy.kind) + " = ";
     std::string figures;
     for (std::size_t i = 0; i < energy.working.size(); ++i) {
         const WorkingTerm& term = energy.working[i];
         names += SignedTerm(term, i == 0) + "Δ(" + term.label + ")";
         figures += SignedTerm(term, i == 0) + "(" +
-                   ConciseDecimal(term.massExcess.Value(), term.massExcess.Uncertainty()) +
+                   ConciseFigure(term.massExcess.value, term.massExcess.uncertainty) +
                    (term.massExcess.estimated ? "#" : "") + ")";
     }
     if (energy.subtractsElectrons) {
@@ -110,28 +94,41 @@ std::string WorkingText(const StateEnergy& energy) {
     return names + " = " + figures + " = " + DecimalText(energy.workingSum) + " keV";
 }
 
-std::string EnergyValueText(const StateEnergy& energy, bool isomer, bool chinese) {
-    switch (energy.missing) {
-    case Missing::NoPartner:
+std::string MissingText(const StateEnergy& energy, bool chinese) {
+    if (energy.missing == Missing::NoPartner)
         return chinese ? "—（评价中没有" + energy.partner + "）"
-                       : "— (" +
-                             (energy.partner.empty() ? std::string("no partner")
-                                                     : energy.partner + " is not") +
-                             " in the evaluation)";
-    case Missing::PartnerUnbound:
-        return chinese ? "—（" + energy.partner + "粒子不稳定）"
-                       : "— (" + energy.partner + " is particle-unbound)";
-    case Missing::None:
-        break;
-    }
-    std::string text = Figure(energy.value, energy.uncertainty, energy.estimated, "keV");
-    if (!energy.tabulated)
-        text += isomer ? Say({"（基态值加激发能，不确定度按平方和合成）",
-                              " (ground state's plus the excitation energy, in quadrature)"},
-                             chinese)
-                       : Say({"（由质量过剩得出，不确定度按平方和合成）",
-                              " (from the mass excesses, in quadrature)"},
-                             chinese);
+                       : "— (" + energy.partner + " is not in the evaluation)";
+    if (IsSeparation(energy.kind))
+        return Say({"—（不存在这种分离）", "— (no such separation)"}, chinese);
+    if (IsReaction(energy.kind))
+        return Say({"—（不存在这种反应）", "— (no such reaction)"}, chinese);
+    return Say({"—（不存在这种衰变）", "— (no such decay)"}, chinese);
+}
+
+std::string EnergyValueText(const StateEnergy& energy, bool chinese) {
+    if (energy.missing != Missing::None)
+        return MissingText(energy, chinese);
+    std::vector<std::string> notes;
+    if (energy.shiftedFromGround)
+        notes.push_back(IsSeparation(energy.kind)
+                            ? Say({"基态值减激发能，不确定度按平方和合成",
+                                   "ground state's less the excitation energy, in quadrature"},
+                                  chinese)
+                            : Say({"基态值加激发能，不确定度按平方和合成",
+                                   "ground state's plus the excitation energy, in quadrature"},
+                                  chinese));
+    else if (!energy.tabulated)
+        notes.push_back(Say(
+            {"由质量过剩得出，不确定度按平方和合成", "from the mass excesses, in quadrature"},
+            chinese));
+    if (energy.partnerUnbound)
+        notes.push_back(chinese ? energy.partner + "粒子不稳定"
+                                : energy.partner + " is particle-unbound");
+    std::string text = FigureText(energy.figure, "keV");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        text += (i == 0 ? Say({"（", " ("}, chinese) : Say({"；", "; "}, chinese)) + notes[i];
+    if (!notes.empty())
+        text += Say({"）", ")"}, chinese);
     return text;
 }
 
@@ -154,148 +151,224 @@ constexpr EnergyRow kDecayRows[] = {
     {EnergyKind::BetaPlusDecay, "DataQBetaPlus", "B+"},
     {EnergyKind::DoubleBetaMinusDecay, "DataQDoubleBetaMinus", "2B-"},
     {EnergyKind::BetaDelayedNeutron, "DataQBetaMinusN", "B-n"},
+    {EnergyKind::CaptureDelayedProton, "DataQECp", "B+p"},
+    {EnergyKind::QuadrupleBetaMinusDecay, "DataQQuadrupleBetaMinus", "4B-"},
+};
+constexpr EnergyRow kReactionRows[] = {
+    {EnergyKind::DeuteronAlpha, "DataQDAlpha", nullptr},
+    {EnergyKind::ProtonAlpha, "DataQPAlpha", nullptr},
+    {EnergyKind::NeutronAlpha, "DataQNAlpha", nullptr},
 };
 
 SheetRow EnergySheetRow(std::size_t stateRow, const EnergyRow& row, bool chinese) {
     const StateEnergy energy = EnergyOfState(stateRow, row.kind);
-    const bool isomer = !NuclideStates()[stateRow].IsGround();
-    return {row.name, EnergySymbol(row.kind), EnergyValueText(energy, isomer, chinese),
+    return {row.name, EnergySymbol(row.kind), EnergyValueText(energy, chinese),
             energy.missing == Missing::None ? WorkingText(energy) : ""};
 }
 
 bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {
+    if (mode == nullptr)
+        return false;
     for (const DecayMode& m : modes) {
         // EC and β⁺ are one branch in the file as often as two ("B+" often
-        // stands for both).
+        // stands for both); so are εp and (ε/β⁺)p.
         const bool capture = (m.mode == "EC" || m.mode == "B+") &&
                              (std::string_view(mode) == "EC" || std::string_view(mode) == "B+");
-        if (m.mode == mode || capture)
+        const bool delayedProton = (m.mode == "ECp" || m.mode == "B+p") &&
+                                   std::string_view(mode) == "B+p";
+        if (m.mode == mode || capture || delayedProton)
             return true;
     }
     return false;
 }
 
-SheetSection IdentitySection(std::size_t stateRow, bool chinese) {
+struct ModeCheck {
+    const char* mode;
+    EnergyKind kind;
+    bool emission; // a particle emission: possible where its separation energy is negative
+};
+constexpr ModeCheck kModeChecks[] = {
+    {"A", EnergyKind::AlphaDecay, false},
+    {"B-", EnergyKind::BetaMinusDecay, false},
+    {"EC", EnergyKind::ElectronCapture, false},
+    {"e+", EnergyKind::BetaPlusDecay, false},
+    {"2B-", EnergyKind::DoubleBetaMinusDecay, false},
+    {"B-n", EnergyKind::BetaDelayedNeutron, false},
+    {"B+p", EnergyKind::CaptureDelayedProton, false},
+    {"ECp", EnergyKind::CaptureDelayedProton, false},
+    {"p", EnergyKind::ProtonSeparation, true},
+    {"n", EnergyKind::NeutronSeparation, true},
+    {"2p", EnergyKind::TwoProtonSeparation, true},
+    {"2n", EnergyKind::TwoNeutronSeparation, true},
+};
+
+std::string EnergyFigureText(const StateEnergy& energy) {
+    return EnergySymbol(energy.kind) + " = " + FigureText(energy.figure, "keV");
+}
+
+// Beside a listed mode whose energy the masses give as negative: either a
+// slip in the file or a branch that needs the reader's attention.
+std::string ForbiddenModeNote(std::size_t stateRow, std::string_view mode, bool chinese) {
+    if (mode == "B+") {
+        // β⁺ and capture together: capture alone may still be open.
+        const StateEnergy capture = EnergyOfState(stateRow, EnergyKind::ElectronCapture);
+        const StateEnergy positron = EnergyOfState(stateRow, EnergyKind::BetaPlusDecay);
+        if (capture.missing != Missing::None || positron.missing != Missing::None)
+            return {};
+        if (IsNegative(capture.figure.value))
+            return Say({"（质量不允许：", " (forbidden by the masses: "}, chinese) +
+                   EnergyFigureText(capture) + Say({"）", ")"}, chinese);
+        if (IsNegative(positron.figure.value))
+            return Say({"（β⁺不可能：", " (no β⁺: "}, chinese) + EnergyFigureText(positron) +
+                   Say({"；仅电子俘获）", "; by ε only)"}, chinese);
+        return {};
+    }
+    for (const ModeCheck& check : kModeChecks) {
+        if (mode != check.mode)
+            continue;
+        const StateEnergy energy = EnergyOfState(stateRow, check.kind);
+        if (energy.missing != Missing::None)
+            return {};
+        const bool forbidden = check.emission ? !IsNegative(energy.figure.value) &&
+                                                    !IsZero(energy.figure.value)
+                                              : IsNegative(energy.figure.value);
+        if (forbidden)
+            return Say({"（质量不允许：", " (forbidden by the masses: "}, chinese) +
+                   EnergyFigureText(energy) + Say({"）", ")"}, chinese);
+    }
+    return {};
+}
+
+// The nuclide's names, the interface language's first; the Chinese name
+// left out where the window's font cannot draw it.
+std::string NamesText(std::size_t stateRow, bool chinese, bool chineseNameDrawable,
+                      std::string_view separator, bool withEnglishName) {
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
     const ElementNames& element = kElements[nuclide.z];
-    const std::string suffix = state.label ? std::string(1, state.label) : "";
-    const std::string a = std::to_string(nuclide.a) + suffix;
+    const std::string a = std::to_string(nuclide.a) + (state.label ? std::string(1, state.label) : "");
+    const std::string chineseName = std::string(element.chinese) + "-" + a;
+    const std::string englishName = std::string(element.english) + "-" + a;
+    const std::string symbol = std::string(element.symbol) + "-" + a;
+    std::vector<std::string> names;
+    if (chinese && chineseNameDrawable)
+        names.push_back(chineseName);
+    if (withEnglishName)
+        names.push_back(englishName);
+    if (!chinese && chineseNameDrawable)
+        names.push_back(chineseName);
+    names.push_back(symbol);
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : std::string(separator)) + name;
+    return text;
+}
+
+std::string AbundanceText(const std::vector<DecayMode>& modes) {
+    for (const DecayMode& mode : modes)
+        if (mode.mode == "IS") {
+            const bool plain = IsPlainNumber(mode.uncertainty);
+            const std::string figure = plain ? PrintedFigure(mode.intensity, mode.uncertainty)
+                                             : mode.intensity + (mode.uncertainty.empty()
+                                                                     ? ""
+                                                                     : "(" + mode.uncertainty + ")");
+            return figure + " %";
+        }
+    return "—";
+}
+
+std::string ExcitationDescription(const NuclideState& state, bool chinese) {
+    std::vector<std::string> parts;
+    if (!state.Origin().empty())
+        parts.push_back(ExcitationOriginText(state.Origin(), chinese));
+    if (state.orderUncertain)
+        parts.push_back(Say({"*：基态与该同核异能态孰低尚不确定", "*: which of the ground state and this isomer lies lower is uncertain"}, chinese));
+    if (state.orderReversed)
+        parts.push_back(Say({"&：能级次序与核结构数据（ENSDF）相反", "&: the order is reversed from that of the nuclear-structure files (ENSDF)"}, chinese));
+    if (state.excitation.estimated)
+        parts.push_back(Say({"#：由系统学估计", "#: estimated from systematics"}, chinese));
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : Say({"；", "; "}, chinese)) + part;
+    return text;
+}
+
+SheetSection IdentitySection(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    const NuclideEntry& nuclide = Nuclides()[state.ground];
     SheetSection section{"DataIdentity", Say({"核素", "Nuclide"}, chinese), {}};
     section.rows.push_back({"DataName", Say({"名称", "Name"}, chinese),
-                            std::string(element.chinese) + "-" + a + " · " +
-                                std::string(element.english) + "-" + a + " · " +
-                                std::string(element.symbol) + "-" + a,
-                            ""});
+                            NamesText(stateRow, chinese, chineseNameDrawable, " · ", true), ""});
     section.rows.push_back({"DataNumbers", "Z, N, A",
                             std::to_string(nuclide.z) + ", " + std::to_string(nuclide.n) + ", " +
                                 std::to_string(nuclide.a),
                             ""});
-    if (!state.IsGround())
+    if (!state.IsGround()) {
+        std::string excitation = FigureText(Exact(state.excitation), "keV");
+        if (state.orderUncertain || state.orderReversed)
+            excitation += std::string(state.orderUncertain ? " *" : "") +
+                          (state.orderReversed ? " &" : "");
         section.rows.push_back({"DataExcitation", Say({"激发能", "Excitation energy"}, chinese),
-                                Figure(state.excitation.Value(), state.excitation.Uncertainty(),
-                                       state.excitation.estimated, "keV"),
-                                ""});
+                                excitation, ExcitationDescription(state, chinese)});
+    }
     section.rows.push_back({"DataSpinParity", Say({"自旋宇称", "Spin and parity"}, chinese),
                             state.SpinParity().empty() ? "—" : std::string(state.SpinParity()),
-                            ""});
+                            SpinParityDescription(state.SpinParity(), chinese)});
     section.rows.push_back({"DataHalfLife", Say({"半衰期", "Half-life"}, chinese),
                             HalfLifeText(stateRow, chinese), ""});
-    std::string abundance = "—";
-    for (const DecayMode& mode : ParseDecayModes(state.Decays()))
-        if (mode.mode == "IS")
-            abundance = (mode.uncertainty.empty() ||
-                                 mode.uncertainty.find_first_of("+-") != std::string::npos
-                             ? mode.intensity
-                             : mode.intensity + "(" + mode.uncertainty + ")") +
-                        " %";
-    section.rows.push_back(
-        {"DataAbundance", Say({"天然丰度", "Natural abundance"}, chinese), abundance, ""});
-    const std::string decays = DecayModesText(stateRow);
+    const std::vector<DecayMode> modes = ParseDecayModes(state.Decays());
+    section.rows.push_back({"DataAbundance", Say({"天然丰度", "Natural abundance"}, chinese),
+                            AbundanceText(modes), ""});
+    const std::string decays = DecayModesText(stateRow, chinese);
     section.rows.push_back({"DataDecays", Say({"衰变方式", "Decay modes"}, chinese),
-                            decays.empty() ? "—" : decays, ""});
+                            decays.empty() ? "—" : decays, DecayModesLegend(modes, chinese)});
     return section;
 }
 
 SheetSection MassSection(std::size_t stateRow, bool chinese) {
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
-    const TabulatedFigure& groundExcess = NuclideEnergyRows()[state.ground].massExcess;
     SheetSection section{"DataMassSection", Say({"质量", "Mass"}, chinese), {}};
-    const std::string mark = nuclide.estimated ? "#" : "";
-
-    std::string massText, excessText;
-    Decimal excess = ParseDecimal(groundExcess.Value());
-    long double excessUncertainty = DecimalValue(ParseDecimal(groundExcess.Uncertainty()));
-    const Extended massU = StateMassInU(stateRow);
-    if (state.IsGround()) {
-        const Decimal microU = ParseDecimal(nuclide.Uncertainty());
-        massText =
-            ConciseDecimal(nuclide.Mass(), DecimalText({microU.units, microU.decimals + 6})) +
-            mark + " u";
-        excessText =
-            Figure(groundExcess.Value(), groundExcess.Uncertainty(), groundExcess.estimated, "keV");
-    } else {
-        const Decimal excitation = ParseDecimal(state.excitation.Value());
-        const long double excitationUncertainty =
-            DecimalValue(ParseDecimal(state.excitation.Uncertainty()));
-        excess = excess + excitation;
-        excessUncertainty = std::hypot(excessUncertainty, excitationUncertainty);
-        const long double massUncertainty =
-            std::hypot(DecimalValue(ParseDecimal(nuclide.Uncertainty())) * 1e-6L,
-                       excitationUncertainty / kAtomicMassUnitKeV);
-        const std::string isomerMark = mark.empty() && state.excitation.estimated ? "#" : mark;
-        massText = ConciseDecimal(FixedText(massU, 13), FixedText(massUncertainty, 13)) +
-                   isomerMark + " u";
-        excessText = ConciseDecimal(DecimalText(excess), FixedText(excessUncertainty, 6)) +
-                     isomerMark + " keV";
-    }
-    char kg[40];
-    std::snprintf(kg, sizeof kg, "%.9e", RoundToDouble(Extended{AtomMassUnit} * massU));
-    section.rows.push_back({"DataMass", Say({"原子质量", "Atomic mass"}, chinese), massText, ""});
-    section.rows.push_back({"DataMassKg", Say({"原子质量（千克）", "Atomic mass (kg)"}, chinese),
-                            std::string(kg) + " kg", ""});
+    const ExactFigure kg = StateMassKg(stateRow);
+    section.rows.push_back({"DataMass", Say({"原子质量", "Atomic mass"}, chinese),
+                            FigureText(StateAtomicMass(stateRow), "u"), ""});
     section.rows.push_back(
-        {"DataMassExcess", Say({"质量过剩 Δ", "Mass excess Δ"}, chinese), excessText, ""});
+        {"DataMassKg", Say({"原子质量（千克）", "Atomic mass (kg)"}, chinese),
+         ScientificFigure(kg.value, kg.uncertainty, 2, 0, kg.estimated ? "#" : "") + " kg",
+         Say({"原子质量 × 1.66053906660(50)×10⁻²⁷ kg（CODATA 2018，评价所用的原子质量单位）。"
+              "主窗口的TotalMass沿用本计算器固定的1.66053886E-27 kg，因此自第7位有效数字起不同。",
+              "Atomic mass × 1.66053906660(50)×10⁻²⁷ kg (CODATA 2018, the unit the evaluation "
+              "uses). The main window's TotalMass keeps the calculator's fixed 1.66053886E-27 kg "
+              "and so differs from the 7th significant digit on."},
+             chinese)});
+    section.rows.push_back({"DataMassExcess", Say({"质量过剩 Δ", "Mass excess Δ"}, chinese),
+                            FigureText(StateMassExcess(stateRow), "keV"), ""});
 
-    // B = Z Δ(¹H) + N Δ(n) − Δ, from the masses.
-    const TabulatedFigure& hydrogen = NuclideEnergyRows()[*FindNuclideRow(1, 1)].massExcess;
-    const TabulatedFigure& neutron = NuclideEnergyRows()[*FindNuclideRow(0, 1)].massExcess;
-    const Decimal binding = ParseDecimal(hydrogen.Value()) * nuclide.z +
-                            ParseDecimal(neutron.Value()) * nuclide.n - excess;
-    const long double bindingUncertainty =
-        std::sqrt(excessUncertainty * excessUncertainty +
-                  std::pow(DecimalValue(ParseDecimal(hydrogen.Uncertainty())) * nuclide.z, 2) +
-                  std::pow(DecimalValue(ParseDecimal(neutron.Uncertainty())) * nuclide.n, 2));
-    const bool estimated = nuclide.estimated || state.excitation.estimated;
+    const ExactFigure binding = StateBindingEnergy(stateRow);
+    const std::string bindingWorking =
+        nuclide.a == 1 ? Say({"单个核子没有结合能：B = 0", "A single nucleon is bound by nothing: B = 0"}, chinese)
+                       : "B = " + std::to_string(nuclide.z) + "×Δ(¹H) + " +
+                             std::to_string(nuclide.n) + "×Δ(n) − Δ";
     section.rows.push_back({"DataBinding", Say({"结合能 B", "Binding energy B"}, chinese),
-                            ConciseDecimal(DecimalText(binding), FixedText(bindingUncertainty, 6)) +
-                                (estimated ? "#" : "") + " keV",
-                            "B = " + std::to_string(nuclide.z) + "×Δ(¹H) + " +
-                                std::to_string(nuclide.n) + "×Δ(n) − Δ"});
+                            FigureText(binding, "keV"), bindingWorking});
     section.rows.push_back({"DataBindingPerNucleon",
                             Say({"每核子结合能 B/A", "Binding energy per nucleon B/A"}, chinese),
-                            ConciseDecimal(FixedText(DecimalValue(binding) / nuclide.a, 8),
-                                           FixedText(bindingUncertainty / nuclide.a, 8)) +
-                                (estimated ? "#" : "") + " keV",
-                            ""});
+                            FigureText(PerNucleon(binding, nuclide.a), "keV"), ""});
     return section;
 }
 
-SheetSection EnergySection(std::size_t stateRow, bool chinese, bool separation) {
-    SheetSection section{separation ? "DataSeparationEnergies" : "DataDecayEnergies",
-                         separation ? Say({"分离能", "Separation energies"}, chinese)
-                                    : Say({"衰变能", "Decay energies"}, chinese),
-                         {}};
-    if (separation) {
-        for (const EnergyRow& row : kSeparationRows)
+SheetSection EnergySection(std::size_t stateRow, bool chinese, const char* name,
+                           const Words& title, std::span<const EnergyRow> rows, bool byDecays) {
+    SheetSection section{name, Say(title, chinese), {}};
+    if (!byDecays) {
+        for (const EnergyRow& row : rows)
             section.rows.push_back(EnergySheetRow(stateRow, row, chinese));
         return section;
     }
     // The modes the state decays by first, then the others in their order.
     const std::vector<DecayMode> modes = ParseDecayModes(NuclideStates()[stateRow].Decays());
     for (const bool actual : {true, false})
-        for (const EnergyRow& row : kDecayRows)
+        for (const EnergyRow& row : rows)
             if (DecaysBy(modes, row.decayMode) == actual)
                 section.rows.push_back(EnergySheetRow(stateRow, row, chinese));
     return section;
@@ -304,21 +377,22 @@ SheetSection EnergySection(std::size_t stateRow, bool chinese, bool separation) 
 } // namespace
 
 std::string NuclideStateName(std::size_t stateRow) {
-    const NuclideState& state = NuclideStates()[stateRow];
-    const NuclideEntry& nuclide = Nuclides()[state.ground];
-    std::string name = NuclideEntryText(nuclide);
-    if (state.IsGround())
-        return name;
-    const std::string letter(1, state.label);
-    const ElementNames& element = kElements[nuclide.z];
-    const std::string a = std::to_string(nuclide.a) + letter;
-    return std::string(element.chinese) + "-" + a + " " + std::string(element.symbol) + "-" + a;
+    // The name box's own row text, so a name copied from here finds the
+    // state there.
+    return StateEntryText(stateRow, true, true);
+}
+
+std::string SheetHeading(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
+    return NamesText(stateRow, chinese, chineseNameDrawable, " ", false);
 }
 
 std::string HalfLifeText(std::size_t stateRow, bool chinese) {
     const NuclideState& state = NuclideStates()[stateRow];
     const std::string_view value = state.HalfLife();
-    const std::string_view uncertainty = state.HalfLifeUncertainty();
+    std::string_view uncertainty = state.HalfLifeUncertainty();
+    // An uncertainty from systematics carries its own '#'.
+    if (uncertainty.ends_with('#'))
+        uncertainty.remove_suffix(1);
     const std::string bound = uncertainty.empty() ? "" : " (" + std::string(uncertainty) + ")";
     if (value == "stbl")
         return Say({"稳定", "stable"}, chinese) + bound;
@@ -336,26 +410,30 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
     const bool estimated = number.ends_with('#');
     if (estimated)
         number.remove_suffix(1);
-    const bool measuredUncertainty = IsPlainNumber(uncertainty);
     const std::string mark = estimated ? "#" : "";
-    std::string text =
-        prefix + (measuredUncertainty ? ConciseDecimal(number, uncertainty) : std::string(number)) +
-        mark + " " + UnitText(state.HalfLifeUnit());
-    if (!measuredUncertainty && !uncertainty.empty())
+    // NUBASE's own digits in its own unit; a bound in place of an
+    // uncertainty (">260ns") follows in brackets.
+    const bool measured = IsPlainNumber(uncertainty) && !PrintedFigure(number, uncertainty).empty();
+    std::string text = prefix + (measured ? PrintedFigure(number, uncertainty) : std::string(number)) +
+                       mark + " " + UnitText(state.HalfLifeUnit());
+    if (!measured && !uncertainty.empty())
         text += " (" + std::string(uncertainty) + ")";
-    const long double seconds = TimeUnitSeconds(state.HalfLifeUnit());
-    if (state.HalfLifeUnit() != "s") {
-        const long double inSeconds = DecimalValue(ParseDecimal(number)) * seconds;
-        const long double uncertaintyInSeconds =
-            measuredUncertainty ? DecimalValue(ParseDecimal(uncertainty)) * seconds : 0;
-        text += " = " + prefix +
-                Scientific(inSeconds, uncertaintyInSeconds, SignificantDigits(number)) + mark +
-                " s";
-    }
-    return text;
+    const std::optional<Decimal> figure = ParseDecimal(number);
+    if (state.HalfLifeUnit() == "s" || !figure)
+        return text;
+    // In seconds, exactly, then to as many digits as NUBASE gives: its
+    // uncertainty's, or the value's where it gives none.
+    const Decimal unit = TimeUnitInSeconds(state.HalfLifeUnit());
+    const Decimal seconds = Product(*figure, unit);
+    const Decimal secondsUncertainty =
+        measured ? Product(*PrintedUncertainty(number, uncertainty), unit) : Decimal{};
+    return text + " = " + prefix +
+           ScientificFigure(seconds, secondsUncertainty, SignificantDigits(uncertainty),
+                            SignificantDigits(number), mark) +
+           " s";
 }
 
-std::string DecayModesText(std::size_t stateRow) {
+std::string DecayModesText(std::size_t stateRow, bool chinese) {
     std::string text;
     for (const DecayMode& mode : ParseDecayModes(NuclideStates()[stateRow].Decays())) {
         if (mode.mode == "IS")
@@ -365,19 +443,21 @@ std::string DecayModesText(std::size_t stateRow) {
         text += DecayModeSymbol(mode.mode);
         if (mode.relation == '?') {
             text += " ?";
-            continue;
+        } else {
+            const bool plain = IsPlainNumber(mode.uncertainty);
+            std::string intensity =
+                plain ? PrintedFigure(mode.intensity, mode.uncertainty)
+                      : PrintedFigure(mode.intensity, "") +
+                            (mode.uncertainty.empty() ? "" : "(" + mode.uncertainty + ")");
+            if (intensity.empty())
+                intensity = mode.intensity;
+            const char* relation = mode.relation == '~'   ? " ≈"
+                                   : mode.relation == '<' ? " <"
+                                   : mode.relation == '>' ? " >"
+                                                          : " ";
+            text += relation + intensity + (mode.estimated ? "#" : "") + "%";
         }
-        std::string intensity = mode.intensity;
-        if (!mode.uncertainty.empty()) {
-            const std::size_t exponent = intensity.find('e');
-            intensity.insert(exponent == std::string::npos ? intensity.size() : exponent,
-                             "(" + mode.uncertainty + ")");
-        }
-        const char* relation = mode.relation == '~'   ? " ≈"
-                               : mode.relation == '<' ? " <"
-                               : mode.relation == '>' ? " >"
-                                                      : " ";
-        text += relation + intensity + (mode.estimated ? "#" : "") + "%";
+        text += ForbiddenModeNote(stateRow, mode.mode, chinese);
     }
     return text;
 }
@@ -389,14 +469,20 @@ std::string NoNuclideText(bool chinese) {
                chinese);
 }
 
-NuclideSheet BuildNuclideSheet(std::size_t stateRow, bool chinese) {
+NuclideSheet BuildNuclideSheet(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
     NuclideSheet sheet;
     sheet.chinese = chinese;
-    sheet.heading = NuclideStateName(stateRow);
-    sheet.sections.push_back(IdentitySection(stateRow, chinese));
+    sheet.heading = SheetHeading(stateRow, chinese, chineseNameDrawable);
+    sheet.sections.push_back(IdentitySection(stateRow, chinese, chineseNameDrawable));
     sheet.sections.push_back(MassSection(stateRow, chinese));
-    sheet.sections.push_back(EnergySection(stateRow, chinese, true));
-    sheet.sections.push_back(EnergySection(stateRow, chinese, false));
+    sheet.sections.push_back(EnergySection(stateRow, chinese, "DataSeparationEnergies",
+                                           {"分离能", "Separation energies"}, kSeparationRows,
+                                           false));
+    sheet.sections.push_back(EnergySection(stateRow, chinese, "DataDecayEnergies",
+                                           {"衰变能", "Decay energies"}, kDecayRows, true));
+    sheet.sections.push_back(EnergySection(stateRow, chinese, "DataReactionEnergies",
+                                           {"反应能", "Reaction energies"}, kReactionRows, false));
+    sheet.legend = SheetLegend(chinese);
     sheet.citation = kCitation[chinese ? 0 : 1];
     return sheet;
 }
@@ -407,7 +493,7 @@ std::string NuclideSheetBlock(const NuclideSheet& sheet) {
     for (const SheetSection& section : sheet.sections)
         for (const SheetRow& row : section.rows)
             block += row.label + Say({"：", ": "}, chinese) + row.value + "\n";
-    return block + sheet.citation;
+    return block + sheet.legend + "\n" + sheet.citation;
 }
 
 } // namespace nuklidor

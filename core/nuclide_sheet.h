@@ -28,10 +28,17 @@ struct NuclideSheet {
     bool chinese = true;
     std::string heading; // "铀-238 U-238"
     std::vector<SheetSection> sections;
+    std::string legend;   // what '#', '*', '&' and the brackets mean
     std::string citation; // the evaluations the figures come from
 };
 
-NuclideSheet BuildNuclideSheet(std::size_t stateRow, bool chinese);
+// Where the window's font cannot draw the element's Chinese name, the
+// names leave it out.
+NuclideSheet BuildNuclideSheet(std::size_t stateRow, bool chinese, bool chineseNameDrawable = true);
+
+// The window's heading: the names in the interface language's order,
+// "uranium-238"-style names left out: "铀-238 U-238", "U-238 铀-238".
+std::string SheetHeading(std::size_t stateRow, bool chinese, bool chineseNameDrawable = true);
 
 // The sheet as a block of lines for the print area: a heading, a line a
 // figure ("label: value"), the evaluations cited on the last line.
@@ -41,12 +48,14 @@ std::string NuclideSheetBlock(const NuclideSheet& sheet);
 // letter), as the name box lists states.
 std::string NuclideStateName(std::size_t stateRow);
 
-// The half-life in the file's unit with its uncertainty, and in seconds:
-// "138.376(2) d = 1.1955686(17)×10⁷ s"; "stable", "particle-unbound".
+// The half-life in the file's unit with its uncertainty, both with the
+// digits NUBASE gives, and in seconds: "138.376(2) d = 1.19557(2)×10⁷ s";
+// "stable", "particle-unbound".
 std::string HalfLifeText(std::size_t stateRow, bool chinese);
 
-// The decay modes with their intensities: "α 100%; SF 5.44(7)e-5%".
-std::string DecayModesText(std::size_t stateRow);
+// The decay modes with their intensities: "α 100%; SF 5.44(7)×10⁻⁵%",
+// with a note beside a mode the masses forbid.
+std::string DecayModesText(std::size_t stateRow, bool chinese);
 
 // What the window says while no nuclide is chosen.
 std::string NoNuclideText(bool chinese);

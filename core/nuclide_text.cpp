@@ -1,6 +1,11 @@
 #include "nuclide_text.h"
 
+#include "binding_energy.h"
 #include "concise_uncertainty.h"
+#include "decimal_text.h"
+#include "nuclide_data.h"
+#include "nuclide_energies.h"
+#include "state_figures.h"
 #include "nuclide_elements.h"
 #include "physics.h"
 
@@ -12,71 +17,6 @@
 namespace nuklidor {
 
 namespace {
-
-// A decimal text as an integer count of its last digit: "-12.34" is -1234
-// with two decimals. The table's figures have at most 13 digits.
-struct ScaledInteger {
-    std::int64_t value = 0;
-    std::size_t decimals = 0;
-};
-
-ScaledInteger Scaled(std::string_view text) {
-    ScaledInteger result;
-    const bool negative = text.starts_with('-');
-    bool afterPoint = false;
-    for (char c : text) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c >= '0' && c <= '9') {
-            result.value = result.value * 10 + (c - '0');
-            result.decimals += afterPoint ? 1 : 0;
-        }
-    }
-    if (negative)
-        result.value = -result.value;
-    return result;
-}
-
-// The integer with a decimal point placed `decimals` digits from the right.
-std::string WithDecimals(std::int64_t value, std::size_t decimals) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    if (digits.size() <= decimals)
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    if (decimals > 0)
-        digits.insert(digits.size() - decimals, ".");
-    return negative ? "-" + digits : digits;
-}
-
-// A decimal text as a count of billionths, for uncertainties.
-std::int64_t Billionths(std::string_view text) {
-    ScaledInteger scaled = Scaled(text);
-    for (std::size_t i = scaled.decimals; i < 9; ++i)
-        scaled.value *= 10;
-    return scaled.value;
-}
-
-// A decimal text as a count of millionths: the file gives mass excesses to
-// at most six decimals.
-std::int64_t Millionths(std::string_view text) {
-    ScaledInteger scaled = Scaled(text);
-    for (std::size_t i = scaled.decimals; i < 6; ++i)
-        scaled.value *= 10;
-    return scaled.value;
-}
-
-// value / divisor, rounded half away from zero.
-std::int64_t RoundedQuotient(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t half = divisor / 2;
-    return (value >= 0 ? value + half : value - half) / divisor;
-}
-
-const NuclideEntry* FindEntry(int z, int a) {
-    for (const NuclideEntry& entry : Nuclides())
-        if (entry.z == z && entry.a == a)
-            return &entry;
-    return nullptr;
-}
 
 std::string Fixed(double value, int decimals) {
     char buffer[64];
@@ -103,52 +43,30 @@ std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bo
 }
 
 std::string TotalBindingEnergyMeV(const NuclideEntry& entry) {
-    const ScaledInteger perNucleon = Scaled(entry.BindingPerNucleon());
     // keV to MeV moves the point three places; A is a whole number.
-    return WithDecimals(perNucleon.value * entry.a, perNucleon.decimals + 3);
-}
-
-EvaluatedBinding EvaluatedBindingEnergy(const NuclideEntry& entry) {
-    const NuclideEntry* hydrogen = FindEntry(1, 1);
-    const NuclideEntry* neutron = FindEntry(0, 1);
-    if (entry.a == 1 || hydrogen == nullptr || neutron == nullptr)
-        return {"0", "0"};
-    const std::int64_t b = entry.z * Millionths(hydrogen->MassExcess()) +
-                           entry.n * Millionths(neutron->MassExcess()) -
-                           Millionths(entry.MassExcess());
-    // As the evaluation combines them: the nuclide's own uncertainty and
-    // those of its Z hydrogen atoms and N neutrons, in quadrature. Only
-    // where the first is zero (carbon-12) or tiny do the others show.
-    const auto squared = [](long double count, std::string_view uncertainty) {
-        const long double u = count * static_cast<long double>(Millionths(uncertainty));
-        return u * u;
-    };
-    const long double u = std::sqrt(squared(1, entry.MassExcessUncertainty()) +
-                                    squared(entry.z, hydrogen->MassExcessUncertainty()) +
-                                    squared(entry.n, neutron->MassExcessUncertainty()));
-    // In millionths of a keV, the last digit carried: a ten-thousandth of
-    // an eV, far below the two digits shown.
-    return {WithDecimals(b, 6), WithDecimals(std::llround(u * 1000), 9)};
+    return DecimalText(Shifted(TableDecimal(entry.BindingPerNucleon()) * entry.a, -3));
 }
 
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
                                std::optional<double> ourDeltaE) {
-    const std::string mark = entry.estimated ? "#" : "";
-    const EvaluatedBinding binding = EvaluatedBindingEnergy(entry);
-    const std::int64_t b = Millionths(binding.keV);
-    const std::int64_t u = Billionths(binding.uncertaintyKeV);
-    // MeV moves the point three places; per nucleon keeps nine decimals of
-    // keV, far below any uncertainty in the file.
-    const std::string total =
-        entry.a == 1 ? "0" : ConciseDecimal(WithDecimals(b, 9), WithDecimals(u, 12));
-    const std::string perNucleon =
-        entry.a == 1 ? "0"
-                     : ConciseDecimal(WithDecimals(RoundedQuotient(b * 1000, entry.a), 9),
-                                      WithDecimals(RoundedQuotient(u, entry.a), 9));
-    const ScaledInteger massUncertainty = Scaled(entry.Uncertainty());
-    const std::string mass = ConciseDecimal(
-        entry.Mass(), WithDecimals(massUncertainty.value, massUncertainty.decimals + 6));
+    const std::size_t row = static_cast<std::size_t>(&entry - Nuclides().data());
+    return NuclideFiguresText(GroundStateRow(row), chinese, ourDeltaE);
+}
 
+std::string NuclideFiguresText(std::size_t stateRow, bool chinese,
+                               std::optional<double> ourDeltaE) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    const NuclideEntry& entry = Nuclides()[state.ground];
+    const ExactFigure binding = StateBindingEnergy(stateRow);
+    const ExactFigure perNucleon = PerNucleon(binding, entry.a);
+    const ExactFigure mass = StateAtomicMass(stateRow);
+    const bool estimated = binding.estimated || mass.estimated;
+    const std::string mark = estimated ? "#" : "";
+    // MeV moves the point three places.
+    const std::string total =
+        IsZero(binding.value) && IsZero(binding.uncertainty)
+            ? "0"
+            : ConciseFigure(Shifted(binding.value, -3), Shifted(binding.uncertainty, -3));
     const auto label = [chinese](const char* zh, const char* en) {
         return chinese ? std::string(zh) + en : std::string(en) + " " + zh;
     };
@@ -158,10 +76,14 @@ std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
         text = label("本程序", "ours") + " DeltaE " + Fixed(mev, 6) + " MeV, " +
                label("每核子", "per nucleon") + " " + Fixed(mev * 1000 / entry.a, 4) + " keV | ";
     }
-    text += "AME2020 " + NuclideEntryText(entry, false) + ": " + label("结合能", "B") + " " +
-            total + mark + " MeV, " + label("每核子", "B/A") + " " + perNucleon + mark + " keV, " +
-            label("原子质量", "mass") + " " + mass + mark + " u";
-    if (entry.estimated)
+    const std::string name =
+        NuclideEntryText(entry, false) + (state.IsGround() ? "" : std::string(1, state.label));
+    text += (state.IsGround() ? "AME2020 " : "AME2020/NUBASE2020 ") + name + ": " +
+            label("结合能", "B") + " " + total + mark + " MeV, " + label("每核子", "B/A") + " " +
+            ConciseFigure(perNucleon.value, perNucleon.uncertainty) + mark + " keV, " +
+            label("原子质量", "mass") + " " + ConciseFigure(mass.value, mass.uncertainty) + mark +
+            " u";
+    if (estimated)
         text += chinese ? " (#估计值 estimated)" : " (# estimated 估计值)";
     return text;
 }
@@ -182,13 +104,9 @@ std::string NuclideDifferenceNote(bool chinese) {
 }
 
 Extended NuclideMassInU(const NuclideEntry& entry) {
-    // Digits and power of ten are both exact in extended precision (at most
-    // 13 digits, 10^11), so one division rounds the decimal correctly.
-    const ScaledInteger mass = Scaled(entry.Mass());
-    Extended power = 1;
-    for (std::size_t i = 0; i < mass.decimals; ++i)
-        power *= 10;
-    return static_cast<Extended>(mass.value) / power;
+    // At most 13 digits and 10^11: both exact in extended precision, so
+    // one division rounds the decimal correctly.
+    return DecimalValue(TableDecimal(entry.Mass()));
 }
 
 } // namespace nuklidor

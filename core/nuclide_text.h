@@ -3,6 +3,7 @@
 #include "extended_real.h"
 #include "nuclide_table.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,24 +18,15 @@ std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName = t
 // in English.
 std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bool chinese);
 
-// The binding energy as the evaluation defines it, from the file's mass
-// excesses: Z x excess(1H) + N x excess(n) - excess, in keV, as exact
-// decimal text. Its uncertainty combines the nuclide's mass-excess
-// uncertainty with those of Z hydrogen-1 atoms and N neutrons in quadrature,
-// as the evaluation's B/A column does. The neutron and hydrogen-1 are bound
-// by nothing: 0, exactly.
-struct EvaluatedBinding {
-    std::string keV;
-    std::string uncertaintyKeV;
-};
-EvaluatedBinding EvaluatedBindingEnergy(const NuclideEntry& entry);
-
 // The status bar's comparison, labels in the interface language first:
 // our DeltaE (joules) in MeV and per nucleon in keV when given, beside the
 // evaluation's B (MeV) and B/A (keV) from its mass excesses and the atomic
 // mass (u), each in concise notation and marked '#' when estimated.
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese = true,
                                std::optional<double> ourDeltaE = std::nullopt);
+// The same for a state of NuclideStates(): an isomer's own B, B/A and mass.
+std::string NuclideFiguresText(std::size_t stateRow, bool chinese,
+                               std::optional<double> ourDeltaE);
 
 // After a list row when the typed text names an isomeric state ("m") that
 // NUBASE2020 does not list: the row offered is the ground state.

@@ -22,6 +22,12 @@ bool LeftOut(UChar32 c) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
     case U_DASH_PUNCTUATION:
+    // "Fe_56", and a name pasted in quotes or brackets of any script.
+    case U_CONNECTOR_PUNCTUATION:
+    case U_START_PUNCTUATION:
+    case U_END_PUNCTUATION:
+    case U_INITIAL_PUNCTUATION:
+    case U_FINAL_PUNCTUATION:
         return true;
     default:
         break;
@@ -35,6 +41,18 @@ bool LeftOut(UChar32 c) {
     case '{':
     case '}':
     case '#':
+    case '"':
+    case '\'':
+    case '`':
+    // The stops of a sentence a name was pasted from.
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case 0x3001: // ideographic comma
+    case 0x3002: // ideographic full stop
         return true;
     default:
         return false;
@@ -75,9 +93,7 @@ void AppendUtf8(std::string& out, UChar32 c) {
         out.append(bytes, static_cast<std::size_t>(length));
 }
 
-} // namespace
-
-std::string FoldedTypedText(std::string_view typed) {
+std::string Folded(std::string_view typed, bool keepCase) {
     if (typed.empty() || typed.size() > kLongestFolded)
         return {};
     const std::u16string folded = CompatibilityFolded(typed);
@@ -90,18 +106,28 @@ std::string FoldedTypedText(std::string_view typed) {
         U16_NEXT(folded.data(), i, static_cast<int32_t>(folded.size()), c);
         if (LeftOut(c))
             continue;
-        const UChar32 lower = u_foldCase(c, U_FOLD_CASE_DEFAULT);
-        const bool digit = lower >= '0' && lower <= '9';
+        const UChar32 letter = keepCase ? c : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        const bool digit = letter >= '0' && letter <= '9';
         if (digit && !inDigits)
             digitsStart = result.size();
         // Leading zeros of a mass number: "056" is 56. A lone zero stays.
-        if (digit && lower != '0' && result.size() > digitsStart &&
+        if (digit && letter != '0' && result.size() > digitsStart &&
             result.find_first_not_of('0', digitsStart) == std::string::npos)
             result.erase(digitsStart);
         inDigits = digit;
-        AppendUtf8(result, lower);
+        AppendUtf8(result, letter);
     }
     return result;
+}
+
+} // namespace
+
+std::string FoldedTypedText(std::string_view typed) {
+    return Folded(typed, false);
+}
+
+std::string FoldedTypedTextKeepingCase(std::string_view typed) {
+    return Folded(typed, true);
 }
 
 } // namespace nuklidor

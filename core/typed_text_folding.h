@@ -10,9 +10,14 @@ namespace nuklidor {
 // superscript digits to digits, the ideographic space to a space), then
 // lower case, with every space, dash, line break, control and invisible
 // format character (zero-width space, byte order mark, soft hyphen) left
-// out, and brackets and the '#' of a copied list row left out too. A run of
+// out, and brackets, quotes, underscores, the stops of a sentence and the
+// '#' of a copied list row left out too. A run of
 // digits loses its leading zeros. Text that is not valid UTF-8 folds to "",
 // which matches nothing. UTF-8 in and out.
 std::string FoldedTypedText(std::string_view typed);
+
+// The same without the lower case, for the one place where case tells names
+// apart: "n" is the neutron, "N" nitrogen.
+std::string FoldedTypedTextKeepingCase(std::string_view typed);
 
 } // namespace nuklidor

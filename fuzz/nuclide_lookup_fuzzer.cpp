@@ -4,8 +4,10 @@
 // Checked for every input: text that is not UTF-8 folds to nothing and finds
 // nothing; folded text is UTF-8 with no ASCII capital, blank, dash, bracket
 // or '#'; the rows are table rows, each listed once; a nuclide named in full
-// is among the rows; an isomer tag is one the lookup knows.
+// is among the rows, and the state it names is one of that nuclide's; an
+// isomer tag is one the lookup knows.
 
+#include "nuclide_data.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "typed_text_folding.h"
@@ -65,6 +67,10 @@ void CheckLookup(std::string_view input, const nuklidor::NuclideLookup& lookup) 
         Fail("text that is not UTF-8 finds rows", input);
     if (lookup.named && !seen[*lookup.named])
         Fail("the nuclide named in full is not listed", input);
+    if (lookup.namedState &&
+        (!lookup.named || *lookup.namedState >= nuklidor::NuclideStates().size() ||
+         nuklidor::NuclideStates()[*lookup.namedState].ground != *lookup.named))
+        Fail("the state named is not the named nuclide's", input);
     const std::string_view tag = lookup.isomer;
     const bool knownTag = tag.empty() || tag == "m" || tag == "n" ||
                           (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '0' && tag[1] <= '9');

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev qt6-svg-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-wqy-zenhei
     cups cups-client cups-ipp-utils poppler-utils libcups2-dev

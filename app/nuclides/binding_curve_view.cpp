@@ -1,5 +1,6 @@
 #include "binding_curve_view.h"
 
+#include "binding_curve_labels.h"
 #include "chart_painting.h"
 #include "nuclide_chart_colours.h"
 #include "nuclide_chart_text.h"
@@ -12,7 +13,9 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace nuklidor {
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr double kPickRadius = 6.0;
 constexpr double kDotRadius = 1.8;
+// A chosen nuclide's ring.
+constexpr double kRingRadius = 6.0;
 
 // Labelled always: the light nuclei the curve is known by, and iron-56 for
 // its peak (nickel-62, a hair higher, sits beside it).
@@ -115,7 +120,12 @@ void BindingCurveView::DrawAxes(QPainter& painter, const BindingCurveAxes& axes)
         painter.drawText(QRectF(x - 20, axes.PlotBottom() + 5, 40, 14), Qt::AlignCenter,
                          QString::number(a));
     }
-    for (int mev = 0; mev <= 9; ++mev) {
+    // The zero line, the bound above it and the unbound below.
+    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    painter.drawLine(QPointF(axes.PlotLeft(), axes.Y(0)), QPointF(axes.PlotRight(), axes.Y(0)));
+    painter.setPen(QPen(Qt::black, 1));
+    for (int mev = static_cast<int>(BindingCurveAxes::kMinMeV);
+         mev <= static_cast<int>(BindingCurveAxes::kMaxMeV); ++mev) {
         const double y = axes.Y(mev);
         painter.drawLine(QPointF(axes.PlotLeft() - 4, y), QPointF(axes.PlotLeft(), y));
         painter.drawText(QRectF(axes.PlotLeft() - 30, y - 7, 24, 14),
@@ -163,36 +173,105 @@ void BindingCurveView::DrawPoints(QPainter& painter, const BindingCurveAxes& axe
                                 kDotRadius);
 }
 
-void BindingCurveView::DrawLabels(QPainter& painter, const BindingCurveAxes& axes) const {
-    QFont font = painter.font();
+namespace {
+
+QFont LabelFont(const QFont& base) {
+    QFont font = base;
     font.setPixelSize(11);
+    return font;
+}
+
+// A thin line from a point to its name where the name had to stand off.
+void DrawLeader(QPainter& painter, QPointF point, const QRectF& box) {
+    const QPointF nearest(std::clamp(point.x(), box.left(), box.right()),
+                          std::clamp(point.y(), box.top(), box.bottom()));
+    const QPointF gap = nearest - point;
+    if (gap.manhattanLength() <= kRingRadius + 6)
+        return;
+    painter.save();
+    painter.setPen(QPen(QColor(90, 90, 90), 0.8));
+    painter.drawLine(point, nearest);
+    painter.restore();
+}
+
+} // namespace
+
+// Every point marked for the names to keep clear of, and the landmarks'
+// names placed: painting and the chosen nuclide's name start from the same.
+std::vector<BindingCurveView::PlacedName>
+BindingCurveView::PlaceLandmarks(CurveLabelPlacer& placer, const BindingCurveAxes& axes,
+                                 const QFont& font) const {
+    for (const NuclideEntry& entry : nuclides_)
+        placer.AddPoint(axes.PointX(entry), axes.PointY(entry), kDotRadius + 1);
+    const QFontMetricsF metrics(font);
+    std::vector<PlacedName> names;
+    for (const char* landmark : kLandmarks)
+        for (const NuclideEntry& entry : nuclides_) {
+            const std::string name = NuclideEntryText(entry, false);
+            if (name != landmark)
+                continue;
+            QString text = QString::fromStdString(name);
+            if (name == "Fe-56")
+                text += chinese_ ? QStringLiteral(" 铁峰") : QStringLiteral(" iron peak");
+            const QPointF point(axes.PointX(entry), axes.PointY(entry));
+            const LabelBox box =
+                placer.Place(point.x(), point.y(), std::ceil(metrics.horizontalAdvance(text)) + 2,
+                             std::ceil(metrics.height()));
+            names.push_back({text, point, QRectF(box.left, box.top, box.width, box.height)});
+        }
+    return names;
+}
+
+CurveLabelPlacer BindingCurveView::Placer(const BindingCurveAxes& axes) const {
+    return CurveLabelPlacer(axes.PlotLeft() + 2, axes.PlotTop(), axes.PlotRight(),
+                            axes.PlotBottom() - 2);
+}
+
+void BindingCurveView::DrawLabels(QPainter& painter, const BindingCurveAxes& axes) const {
+    const QFont font = LabelFont(this->font());
     painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (const NuclideEntry& entry : nuclides_) {
-        const std::string name = NuclideEntryText(entry, false);
-        for (const char* landmark : kLandmarks)
-            if (name == landmark) {
-                QString text = QString::fromStdString(name);
-                if (name == "Fe-56")
-                    text += chinese_ ? QStringLiteral(" 铁峰") : QStringLiteral(" iron peak");
-                painter.drawText(QPointF(axes.PointX(entry) + 5, axes.PointY(entry) - 5), text);
-            }
+    CurveLabelPlacer placer = Placer(axes);
+    for (const PlacedName& name : PlaceLandmarks(placer, axes, font)) {
+        DrawLeader(painter, name.point, name.box);
+        painter.setPen(Qt::black);
+        painter.drawText(name.box, Qt::AlignLeft | Qt::AlignVCenter, name.text);
     }
 }
 
-// A black ring and the name in both languages.
+QRectF BindingCurveView::ChosenNameBox() const {
+    if (chosen_ < 0)
+        return {};
+    const BindingCurveAxes axes = Axes();
+    const QFont font = LabelFont(this->font());
+    CurveLabelPlacer placer = Placer(axes);
+    PlaceLandmarks(placer, axes, font);
+    const NuclideEntry& chosen = nuclides_[static_cast<std::size_t>(chosen_)];
+    const QString text = FromUtf8Exactly(NuclideEntryText(chosen, true, chinese_));
+    const QFontMetricsF metrics(font);
+    // Clear of the ring as well as of the points.
+    placer.AddPoint(axes.PointX(chosen), axes.PointY(chosen), kRingRadius + 2);
+    const LabelBox box =
+        placer.Place(axes.PointX(chosen), axes.PointY(chosen),
+                     std::ceil(metrics.horizontalAdvance(text)) + 2, std::ceil(metrics.height()));
+    return QRectF(box.left, box.top, box.width, box.height);
+}
+
+// A black ring and the name in the interface's order, placed where it
+// covers no point and no other name.
 void BindingCurveView::DrawChosen(QPainter& painter, const BindingCurveAxes& axes) const {
     if (chosen_ < 0)
         return;
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    painter.setFont(LabelFont(font()));
     const NuclideEntry& chosen = nuclides_[static_cast<std::size_t>(chosen_)];
     const QPointF at(axes.PointX(chosen), axes.PointY(chosen));
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, 6, 6);
-    painter.drawText(at + QPointF(9, 16), FromUtf8Exactly(NuclideEntryText(chosen)));
+    painter.drawEllipse(at, kRingRadius, kRingRadius);
+    const QRectF box = ChosenNameBox();
+    DrawLeader(painter, at, box);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                     FromUtf8Exactly(NuclideEntryText(chosen, true, chinese_)));
 }
 
 } // namespace nuklidor

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "binding_curve_axes.h"
+#include "binding_curve_labels.h"
 #include "nuclide_table.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
 namespace nuklidor {
 
@@ -24,6 +30,9 @@ public:
     void SetChosen(int nuclide);
     int Chosen() const { return chosen_; }
     void SetChinese(bool chinese);
+    // Where the chosen nuclide's name is drawn: clear of every point and of
+    // the landmarks' names. Empty with nothing chosen.
+    QRectF ChosenNameBox() const;
     // Draws the curve over the widget's own area; painting, export and
     // print all come here.
     void Draw(QPainter& painter) const;
@@ -38,6 +47,14 @@ protected:
 
 private:
     std::optional<int> NuclideNear(QPointF at) const;
+    struct PlacedName {
+        QString text;
+        QPointF point;
+        QRectF box;
+    };
+    CurveLabelPlacer Placer(const BindingCurveAxes& axes) const;
+    std::vector<PlacedName> PlaceLandmarks(CurveLabelPlacer& placer, const BindingCurveAxes& axes,
+                                           const QFont& font) const;
     void DrawAxes(QPainter& painter, const BindingCurveAxes& axes) const;
     void DrawPoints(QPainter& painter, const BindingCurveAxes& axes) const;
     void DrawLabels(QPainter& painter, const BindingCurveAxes& axes) const;

@@ -1,6 +1,7 @@
 // Drawing the chart: cells, magic numbers, labels, marks, axes and legend,
 // all placed by the view's one ChartGeometry.
 #include "chart_painting.h"
+#include "nuclide_chart_cell_text.h"
 #include "nuclide_chart_view.h"
 #include "nuclide_elements.h"
 #include "utf8_text.h"
@@ -20,9 +21,12 @@ namespace nuklidor {
 namespace {
 
 constexpr std::array<int, 7> kMagicNumbers{2, 8, 20, 28, 50, 82, 126};
-// Cell sizes from which a cell names its nuclide, and then also its B/A.
+// Cell sizes from which a cell names its nuclide, and then also gives the
+// figures the colouring is about.
 constexpr double kNameFromSize = 32.0;
-constexpr double kBindingFromSize = 46.0;
+constexpr double kFiguresFromSize = 46.0;
+// Rows this far apart, or more, each carry their element's symbol and Z.
+constexpr double kEveryRowFromSize = 14.0;
 
 // Text on a fill: black on light colours, white on dark ones.
 QColor TextOn(const QColor& fill) {
@@ -41,12 +45,17 @@ int LabelStep(double spacing, double room) {
 
 } // namespace
 
+// Whatever lies on the chart is clipped to the plot area, so the axes and
+// the legend beside it never cover a cell, at any zoom or pan.
 void NuclideChartView::Draw(QPainter& painter) const {
     FillArea(painter, QRectF(0, 0, width(), height()), Qt::white);
+    painter.save();
+    painter.setClipRect(PlotArea(), Qt::IntersectClip);
     DrawCells(painter);
     DrawMagicLines(painter);
     DrawLabels(painter);
     DrawMarks(painter);
+    painter.restore();
     DrawAxes(painter);
     DrawLegend(painter);
 }
@@ -115,6 +124,27 @@ void NuclideChartView::DrawMagicLines(QPainter& painter) const {
     }
 }
 
+namespace {
+
+// The three sizes of a cell's text, from its name's pixel size: the mass
+// number raised and smaller, the figures smaller still but never below
+// what can be read.
+struct LabelFonts {
+    QFont symbol;
+    QFont mass;
+    QFont figures;
+};
+
+LabelFonts FontsFor(const QFont& base, int namePixels) {
+    LabelFonts fonts{base, base, base};
+    fonts.symbol.setPixelSize(namePixels);
+    fonts.mass.setPixelSize(std::max(7, namePixels * 3 / 5));
+    fonts.figures.setPixelSize(std::max(8, namePixels * 10 / 27));
+    return fonts;
+}
+
+} // namespace
+
 const NuclideChartView::CellLabel& NuclideChartView::Label(int nuclide, int pixelSize) const {
     constexpr std::size_t kSizesKept = 6;
     auto kept = labels_.find(pixelSize);
@@ -124,30 +154,39 @@ const NuclideChartView::CellLabel& NuclideChartView::Label(int nuclide, int pixe
         kept = labels_.emplace(pixelSize, std::vector<CellLabel>(grid_->Count())).first;
     }
     CellLabel& label = kept->second[static_cast<std::size_t>(nuclide)];
-    if (label.name.text().isEmpty()) {
+    if (label.symbol.text().isEmpty()) {
         const NuclideEntry& entry = grid_->Nuclides()[static_cast<std::size_t>(nuclide)];
         const std::string_view symbol = kElements[entry.z].symbol;
-        label.name.setText(QString::number(entry.a) +
-                           QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
-        label.binding.setText(QString::number(BindingPerNucleonKeV(entry) / 1000.0, 'f', 3) +
-                              (entry.estimated ? QStringLiteral("#") : QString()));
-        for (QStaticText* text : {&label.name, &label.binding})
-            text->setTextFormat(Qt::PlainText);
+        label.mass.setText(QString::number(entry.a));
+        label.symbol.setText(
+            QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
+        for (const std::string& figure : ChartCellFigures(entry, colouring_, chinese_))
+            label.figures.emplace_back(FromUtf8Exactly(figure));
+        // Laid out now, each in its own font, so their sizes are known
+        // before the first is drawn.
+        const LabelFonts fonts = FontsFor(font(), pixelSize);
+        label.mass.setTextFormat(Qt::PlainText);
+        label.mass.prepare(QTransform(), fonts.mass);
+        label.symbol.setTextFormat(Qt::PlainText);
+        label.symbol.prepare(QTransform(), fonts.symbol);
+        for (QStaticText& text : label.figures) {
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), fonts.figures);
+        }
     }
     return label;
 }
 
-// Symbol and A from a size on, then also B/A in MeV, centred in the cell.
+// ⁵⁶Fe from a size on, then also the colouring's figures beneath, each
+// only where it fits the cell's width whole: a figure is never cut.
 void NuclideChartView::DrawLabels(QPainter& painter) const {
     const double size = geometry_.CellSize();
     if (size < kNameFromSize)
         return;
-    const bool withBinding = size >= kBindingFromSize;
+    const bool withFigures = size >= kFiguresFromSize;
     // Whole pixel sizes, so the kept labels serve every zoom of one size.
     const int pixelSize = static_cast<int>(size * 0.27);
-    QFont font = painter.font();
-    font.setPixelSize(pixelSize);
-    painter.setFont(font);
+    const LabelFonts fonts = FontsFor(font(), pixelSize);
     const ChartCell first = geometry_.FirstVisible();
     const ChartCell last = geometry_.LastVisible();
     for (int z = first.z; z <= last.z; ++z)
@@ -157,26 +196,67 @@ void NuclideChartView::DrawLabels(QPainter& painter) const {
                 continue;
             const CellLabel& label = Label(*nuclide, pixelSize);
             const PixelRect r = geometry_.CellRect({z, n});
-            const QSizeF name = label.name.size();
-            const QSizeF binding = withBinding ? label.binding.size() : QSizeF();
-            const double top = (r.top + r.bottom - name.height() - binding.height()) / 2;
+            // Within the stable nuclides' frame, with a pixel either side.
+            const int frame = stable_[static_cast<std::size_t>(*nuclide)]
+                                  ? std::max(1, static_cast<int>(size / 10))
+                                  : 0;
+            const double room = r.Width() - 4 - 2 * frame;
+            std::vector<const QStaticText*> figures;
+            double figuresHeight = 0;
+            if (withFigures)
+                for (const QStaticText& figure : label.figures) {
+                    const QSizeF extent = figure.size();
+                    if (extent.width() > room)
+                        continue;
+                    figures.push_back(&figure);
+                    figuresHeight += extent.height();
+                }
+            const QSizeF mass = label.mass.size();
+            const QSizeF symbol = label.symbol.size();
+            const double nameWidth = mass.width() + symbol.width();
+            double top = (r.top + r.bottom - symbol.height() - figuresHeight) / 2;
+            const double left = (r.left + r.right - nameWidth) / 2;
             painter.setPen(TextOn(colours_[static_cast<std::size_t>(*nuclide)]));
-            painter.drawStaticText(QPointF((r.left + r.right - name.width()) / 2, top), label.name);
-            if (withBinding)
-                painter.drawStaticText(
-                    QPointF((r.left + r.right - binding.width()) / 2, top + name.height()),
-                    label.binding);
+            painter.setFont(fonts.symbol);
+            painter.drawStaticText(QPointF(left + mass.width(), top), label.symbol);
+            painter.setFont(fonts.mass);
+            // Raised: its top a little above the symbol's capitals.
+            painter.drawStaticText(QPointF(left, top + symbol.height() * 0.05), label.mass);
+            top += symbol.height();
+            painter.setFont(fonts.figures);
+            for (const QStaticText* figure : figures) {
+                const QSizeF extent = figure->size();
+                painter.drawStaticText(QPointF((r.left + r.right - extent.width()) / 2, top),
+                                       *figure);
+                top += extent.height();
+            }
         }
 }
 
-// The chosen nuclide in a thick black frame, the cursor in a dashed one.
+// The chosen nuclide: a black square, white-edged to show on any colour,
+// never smaller than kChosenMarkerSize, and cross-hairs along its row and
+// column to the plot's edges, so it is found at a glance even at fit. The
+// keyboard cursor in a dashed frame.
 void NuclideChartView::DrawMarks(QPainter& painter) const {
     const int frame = geometry_.CellSize() >= 8 ? 2 : 1;
     if (chosen_ >= 0) {
-        const QRect r = ToQRect(geometry_.CellRect(grid_->CellOf(chosen_)));
-        painter.setPen(QPen(Qt::black, frame * 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const QRect cell = ToQRect(geometry_.CellRect(grid_->CellOf(chosen_)));
+        const int side = std::max(kChosenMarkerSize, cell.width() + 2 * frame + 2);
+        QRect marker(0, 0, side, side);
+        marker.moveCenter(cell.center());
+        const QRect plot = PlotArea();
+        const QColor hair(0, 0, 0, 150);
+        const int x = cell.center().x();
+        const int y = cell.center().y();
+        painter.fillRect(QRect(QPoint(plot.left(), y), QPoint(marker.left() - 1, y)), hair);
+        painter.fillRect(QRect(QPoint(marker.right() + 1, y), QPoint(plot.right(), y)), hair);
+        painter.fillRect(QRect(QPoint(x, plot.top()), QPoint(x, marker.top() - 1)), hair);
+        painter.fillRect(QRect(QPoint(x, marker.bottom() + 1), QPoint(x, plot.bottom())), hair);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(QPolygon(r.adjusted(-frame, -frame, frame, frame)));
+        painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawPolygon(QPolygon(marker.adjusted(1, 1, -1, -1)));
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawPolygon(QPolygon(marker.adjusted(1, 1, -1, -1)));
     }
     if (hasFocus() || chosen_ < 0) {
         const QRect r = ToQRect(geometry_.CellRect(cursor_));
@@ -186,12 +266,11 @@ void NuclideChartView::DrawMarks(QPainter& painter) const {
     }
 }
 
-// Element symbols along Z at the left, N along the bottom, over white bands
-// that hide cells panned beneath them.
+// Each labelled row's element symbol and Z at the left, every row once
+// the rows are far enough apart; N along the bottom.
 void NuclideChartView::DrawAxes(QPainter& painter) const {
-    const int plotBottom = height() - ChartGeometry::kAxisBottom;
-    FillArea(painter, QRectF(0, 0, ChartGeometry::kAxisLeft, height()), Qt::white);
-    FillArea(painter, QRectF(0, plotBottom, width(), ChartGeometry::kAxisBottom), Qt::white);
+    const int plotBottom = static_cast<int>(geometry_.PlotBottom());
+    const int axisLeft = kMargins.left;
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
@@ -200,27 +279,37 @@ void NuclideChartView::DrawAxes(QPainter& painter) const {
     const ChartCell first = geometry_.FirstVisible();
     const ChartCell last = geometry_.LastVisible();
 
-    const int zStep = LabelStep(size, 13);
+    // Symbols and numbers in two columns, each right-aligned, so the
+    // numbers stand by the cells and line up.
+    constexpr int kSymbolColumn = 24;
+    const int zStep = size >= kEveryRowFromSize ? 1 : LabelStep(size, kEveryRowFromSize);
     for (int z = first.z; z <= last.z; ++z) {
         if (z % zStep != 0)
             continue;
         const PixelRect row = geometry_.CellRect({z, 0});
+        const int middle = (row.top + row.bottom) / 2;
+        if (middle < 0 || middle >= plotBottom)
+            continue;
         const auto& symbol = kElements[static_cast<std::size_t>(z)].symbol;
-        const QString text =
-            QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
-        painter.drawText(QRect(0, (row.top + row.bottom) / 2 - 8, ChartGeometry::kAxisLeft - 4, 16),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.drawText(QRect(0, middle - 8, kSymbolColumn, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
+        painter.drawText(QRect(kSymbolColumn, middle - 8, axisLeft - kSymbolColumn - 4, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(z));
     }
     const int nStep = LabelStep(size, 26);
+    const QRect plot = PlotArea();
     for (int n = first.n; n <= last.n; ++n) {
         if (n % nStep != 0)
             continue;
         const PixelRect column = geometry_.CellRect({0, n});
-        painter.drawText(QRect((column.left + column.right) / 2 - 20, plotBottom + 2, 40, 16),
-                         Qt::AlignCenter, QString::number(n));
+        const int middle = (column.left + column.right) / 2;
+        if (middle < plot.left() || middle > plot.right())
+            continue;
+        painter.drawText(QRect(middle - 20, plotBottom + 2, 40, 16), Qt::AlignCenter,
+                         QString::number(n));
     }
-    painter.drawText(QRect(4, plotBottom + 2, ChartGeometry::kAxisLeft - 4, 16),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("N"));
+    painter.drawText(QRect(4, plotBottom + 2, axisLeft - 8, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Z \u2191  N \u2192"));
 }
 
 namespace {
@@ -230,105 +319,115 @@ struct Swatch {
     QString text;
 };
 
-// Squares of colour, each with its text, in rows of `columns`.
-void DrawSwatches(QPainter& painter, const std::vector<Swatch>& swatches, QPointF at,
-                  double columnWidth, int columns) {
-    for (std::size_t i = 0; i < swatches.size(); ++i) {
-        const double x = at.x() + static_cast<double>(i % columns) * columnWidth;
-        const double y = at.y() + static_cast<double>(i / columns) * 18;
-        FillArea(painter, QRectF(x, y, 12, 12), ToQColor(swatches[i].colour));
-        painter.drawText(QRectF(x + 15, y - 2, columnWidth - 15, 16),
-                         Qt::AlignLeft | Qt::AlignVCenter, swatches[i].text);
+constexpr int kSwatch = 12;
+constexpr int kLegendLine = 18;
+
+// Squares of colour one under another, each with its text beside it;
+// returns the height used.
+int DrawSwatches(QPainter& painter, const std::vector<Swatch>& swatches, QPoint at, int width) {
+    int y = at.y();
+    for (const Swatch& swatch : swatches) {
+        FillArea(painter, QRectF(at.x(), y, kSwatch, kSwatch), ToQColor(swatch.colour));
+        painter.drawText(QRect(at.x() + kSwatch + 6, y - 2, width - kSwatch - 6, kSwatch + 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, swatch.text);
+        y += kLegendLine;
     }
+    return y - at.y();
 }
 
-// A horizontal colour scale with ticks at (position, label) pairs.
-void DrawScale(QPainter& painter, const QRectF& bar, double (*colourAt)(double),
-               const std::vector<std::pair<double, QString>>& ticks) {
-    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+// An upright colour scale, the high end at the top, with ticks at
+// (position, label) pairs to its right; returns the height used.
+int DrawScale(QPainter& painter, const QRect& bar, double (*colourAt)(double),
+              const std::vector<std::pair<double, QString>>& ticks) {
+    QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
     for (int i = 0; i <= 20; ++i)
         gradient.setColorAt(i / 20.0, ToQColor(Viridis(colourAt(i / 20.0))));
     FillArea(painter, bar, gradient);
     for (const auto& [position, label] : ticks) {
-        const double x = bar.left() + position * bar.width();
-        painter.drawLine(QPointF(x, bar.bottom()), QPointF(x, bar.bottom() + 3));
-        painter.drawText(QRectF(x - 18, bar.bottom() + 3, 36, 14), Qt::AlignCenter, label);
+        const double y = bar.bottom() + 1 - position * bar.height();
+        painter.drawLine(QPointF(bar.right() + 1, y), QPointF(bar.right() + 4, y));
+        painter.drawText(QRectF(bar.right() + 7, y - 7, 90, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                         label);
     }
+    return bar.height();
 }
 
 } // namespace
 
-// In the chart's empty lower right: the scale with its ticks, or the
-// colours of the groups, with a text for each.
+// In its own band right of the plot, so it never covers a cell: the title
+// (wrapped as the language needs), then the scale with its ticks or the
+// colours of the groups, each with its text on a line of its own.
 void NuclideChartView::DrawLegend(QPainter& painter) const {
-    const bool twoRows =
-        colouring_ == ChartColouring::HalfLife || colouring_ == ChartColouring::MainDecay;
-    const double boxHeight = twoRows ? 78 : 60;
-    const QRectF box(width() - 236, height() - ChartGeometry::kAxisBottom - 10 - boxHeight, 224,
-                     boxHeight);
-    FillArea(painter, box, QColor(255, 255, 255, 230));
+    const QRect band = LegendArea().adjusted(10, 8, -4, 0);
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QRectF title(box.left() + 8, box.top() + 2, box.width() - 16, 16);
-    const QRectF bar(box.left() + 12, box.top() + 20, box.width() - 24, 14);
     const auto say = [this](const char* chinese, const char* english) {
         return QString::fromUtf8(chinese_ ? chinese : english);
     };
+    const auto title = [&](const QString& text) {
+        const QRect room(band.left(), band.top(), band.width(), 48);
+        const QRect used =
+            painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return used.bottom() + 8;
+    };
+    const int scaleHeight = std::clamp(band.height() - 120, 60, 220);
     switch (colouring_) {
     case ChartColouring::BindingPerNucleon: {
-        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                         say("每核子结合能 B/A (MeV)", "Binding energy per nucleon B/A (MeV)"));
+        const int top =
+            title(say("每核子结合能 B/A (MeV)", "Binding energy per nucleon B/A (MeV)"));
         std::vector<std::pair<double, QString>> ticks;
         const double low = kBindingScaleLowKeV / 1000, high = kBindingScaleHighKeV / 1000;
         for (const double mev : {6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 8.8})
             ticks.emplace_back((mev - low) / (high - low),
-                               (mev == 6.0 ? QStringLiteral("≤") : QString()) +
+                               (mev == 6.0 ? QStringLiteral("≤ ") : QString()) +
                                    QString::number(mev, 'f', 1));
         DrawScale(
-            painter, bar, [](double t) { return t; }, ticks);
+            painter, QRect(band.left(), top, 16, scaleHeight), [](double t) { return t; }, ticks);
         return;
     }
     case ChartColouring::HalfLife: {
-        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                         say("半衰期 T½（对数标度）", "Half-life T½ (log scale)"));
+        const int top = title(say("半衰期 T½（对数标度）", "Half-life T½ (log scale)"));
         // 1 h = 3600 s, 1 y = 31556926 s, 1 My = 3.16×10¹³ s.
         const std::vector<std::pair<double, QString>> ticks{
-            {HalfLifeScalePosition(-9), QStringLiteral("≤1 ns")},
+            {HalfLifeScalePosition(-9), QStringLiteral("≤ 1 ns")},
             {HalfLifeScalePosition(-3), QStringLiteral("1 ms")},
             {HalfLifeScalePosition(std::log10(3600.0)), QStringLiteral("1 h")},
             {HalfLifeScalePosition(std::log10(31556926.08)), say("1 年", "1 y")},
             {HalfLifeScalePosition(std::log10(31556926.08e6)), QStringLiteral("1 My")},
+            {HalfLifeScalePosition(17), QStringLiteral("≥ 10¹⁷ s")},
         };
-        DrawScale(
-            painter, bar, [](double t) { return 1 - t; }, ticks);
+        const int used = DrawScale(
+            painter, QRect(band.left(), top, 16, scaleHeight), [](double t) { return 1 - t; },
+            ticks);
         DrawSwatches(
             painter,
             {{kStableColour, FromUtf8Exactly(MainDecayShortName(MainDecay::Stable, chinese_))},
              {kUnknownColour, FromUtf8Exactly(MainDecayShortName(MainDecay::Unknown, chinese_))}},
-            QPointF(bar.left(), bar.bottom() + 22), 100, 2);
+            QPoint(band.left(), top + used + 16), band.width());
         return;
     }
     case ChartColouring::MainDecay: {
-        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                         say("主要衰变方式", "Main decay mode"));
+        const int top = title(say("主要衰变方式", "Main decay mode"));
         std::vector<Swatch> swatches;
         for (const MainDecay decay : {MainDecay::BetaMinus, MainDecay::BetaPlusOrCapture,
                                       MainDecay::Alpha, MainDecay::Proton, MainDecay::Neutron,
                                       MainDecay::Fission, MainDecay::Stable, MainDecay::Unknown})
             swatches.push_back(
                 {MainDecayColour(decay), FromUtf8Exactly(MainDecayShortName(decay, chinese_))});
-        DrawSwatches(painter, swatches, QPointF(bar.left(), bar.top() + 2), 50, 4);
+        DrawSwatches(painter, swatches, QPoint(band.left(), top), band.width());
         return;
     }
-    case ChartColouring::MeasuredOrEstimated:
-        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, say("原子质量", "Atomic mass"));
+    case ChartColouring::MeasuredOrEstimated: {
+        const int top = title(say("原子质量", "Atomic mass"));
         DrawSwatches(painter,
                      {{kMeasuredColour, say("实测", "measured")},
                       {kEstimatedColour, say("估计 #", "estimated #")}},
-                     QPointF(bar.left(), bar.top() + 1), 104, 2);
+                     QPoint(band.left(), top), band.width());
         return;
+    }
     }
 }
 

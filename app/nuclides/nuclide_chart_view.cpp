@@ -26,7 +26,7 @@ constexpr qint64 kTypeAheadPauseMs = 1200;
 } // namespace
 
 NuclideChartView::NuclideChartView(const ChartGrid& grid, QWidget* parent)
-    : QWidget(parent), grid_(&grid), geometry_(grid, 640, 480) {
+    : QWidget(parent), grid_(&grid), geometry_(grid, 640, 480, kMargins) {
     setObjectName(QStringLiteral("NuclideChartView"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,12 +46,25 @@ void NuclideChartView::SetColouring(ChartColouring colouring) {
     colours_.reserve(grid_->Count());
     for (const NuclideEntry& entry : grid_->Nuclides())
         colours_.push_back(ToQColor(CellColour(entry, colouring)));
+    labels_.clear();
     update();
 }
 
 void NuclideChartView::SetChinese(bool chinese) {
+    if (chinese != chinese_)
+        labels_.clear();
     chinese_ = chinese;
     update();
+}
+
+QRect NuclideChartView::PlotArea() const {
+    return QRect(QPoint(kMargins.left, 0), QPoint(static_cast<int>(geometry_.PlotRight()) - 1,
+                                                  static_cast<int>(geometry_.PlotBottom()) - 1));
+}
+
+QRect NuclideChartView::LegendArea() const {
+    return QRect(QPoint(static_cast<int>(geometry_.PlotRight()), 0),
+                 QPoint(width() - 1, static_cast<int>(geometry_.PlotBottom()) - 1));
 }
 
 void NuclideChartView::SetChosen(int nuclide) {
@@ -74,8 +87,8 @@ void NuclideChartView::FitChart() {
 }
 
 void NuclideChartView::ZoomAtCentre(double factor) {
-    geometry_.ZoomAbout(factor, (ChartGeometry::kAxisLeft + width()) / 2.0,
-                        (height() - ChartGeometry::kAxisBottom) / 2.0);
+    geometry_.ZoomAbout(factor, (geometry_.PlotLeft() + geometry_.PlotRight()) / 2.0,
+                        geometry_.PlotBottom() / 2.0);
     update();
 }
 
@@ -90,17 +103,25 @@ void NuclideChartView::MoveCursorTo(ChartCell cell) {
 }
 
 // The name box's own matching: the nuclide the text names outright
-// ("deuterium"), else the first it would list.
+// ("deuterium"), else the first it would list. A zoomed chart brings the
+// cell to its centre, where the eye looks for it, not to an edge.
 bool NuclideChartView::TypeAhead(const QString& text) {
     if (!typedAt_.isValid() || typedAt_.elapsed() > kTypeAheadPauseMs)
         typed_.clear();
     typedAt_.start();
     typed_ += text;
     const NuclideLookup found = LookUpNuclide(typed_.toStdString());
+    std::optional<int> row;
     if (found.named)
-        MoveCursorTo(grid_->CellOf(*found.named));
+        row = *found.named;
     else if (!found.rows.empty())
-        MoveCursorTo(grid_->CellOf(found.rows.front()));
+        row = found.rows.front();
+    if (!row)
+        return true;
+    const ChartCell cell = grid_->CellOf(*row);
+    if (geometry_.CellSize() > geometry_.FitCellSize())
+        geometry_.CentreOn(cell);
+    MoveCursorTo(cell);
     return true;
 }
 

@@ -43,6 +43,17 @@ public:
     void FitChart();
     void ZoomAtCentre(double factor);
 
+    // The bands around the plot: the Z axis with the element symbols at
+    // the left, N below, the legend at the right, where no cell is drawn.
+    static constexpr ChartMargins kMargins{58, 22, 172};
+    // The legend's band, right of the plot area.
+    QRect LegendArea() const;
+    QRect PlotArea() const;
+    // The chosen nuclide's marker, as large at fit as zoomed in: a square
+    // of at least this many pixels, with cross-hairs along its row and
+    // column to the plot's edges.
+    static constexpr int kChosenMarkerSize = 18;
+
     // Draws the chart as shown, over the widget's own area; painting,
     // export and print all come here.
     void Draw(QPainter& painter) const;
@@ -76,10 +87,12 @@ private:
     void DrawAxes(QPainter& painter) const;
     void DrawLegend(QPainter& painter) const;
 
-    // A cell's label: the symbol with A, and B/A below it at high zoom.
+    // A cell's label: the mass number raised before the symbol, as charts
+    // write ⁵⁶Fe, and below them the figures the colouring is about.
     struct CellLabel {
-        QStaticText name;
-        QStaticText binding;
+        QStaticText mass;
+        QStaticText symbol;
+        std::vector<QStaticText> figures;
     };
     const CellLabel& Label(int nuclide, int pixelSize) const;
 
@@ -87,7 +100,8 @@ private:
     ChartGeometry geometry_;
     // Cell labels laid out once for each font size they were drawn at, a
     // few sizes kept: laying out text is most of a repaint's cost at high
-    // zoom, and zooming goes back and forth.
+    // zoom, and zooming goes back and forth. A new colouring or language
+    // lays them out again.
     mutable std::map<int, std::vector<CellLabel>> labels_;
     ChartColouring colouring_ = ChartColouring::BindingPerNucleon;
     std::vector<QColor> colours_; // by position in the table

@@ -2,6 +2,7 @@
 
 #include "binding_curve_view.h"
 #include "calc_error.h"
+#include "chart_painting.h"
 #include "handler_guard.h"
 #include "nuclide_chart_view.h"
 #include "print_job.h"
@@ -21,23 +22,17 @@ namespace nuklidor {
 
 namespace {
 
-struct Bilingual {
-    const char* chinese;
-    const char* english;
-    QString In(bool isChinese) const { return QString::fromUtf8(isChinese ? chinese : english); }
-};
-
-constexpr Bilingual kChartTab{"核素图", "Chart of Nuclides"};
-constexpr Bilingual kCurveTab{"结合能曲线", "Binding Energy Curve"};
-constexpr Bilingual kColourBy{"颜色表示：", "Colour by:"};
-constexpr Bilingual kPng{"导出PNG…", "Export PNG…"};
-constexpr Bilingual kSvg{"导出SVG…", "Export SVG…"};
-constexpr Bilingual kPrint{"打印", "Print"};
+constexpr ChartWindowText kChartTab{"核素图", "Chart of Nuclides"};
+constexpr ChartWindowText kCurveTab{"结合能曲线", "Binding Energy Curve"};
+constexpr ChartWindowText kColourBy{"颜色表示：", "Colour by:"};
+constexpr ChartWindowText kPng{"导出PNG…", "Export PNG…"};
+constexpr ChartWindowText kSvg{"导出SVG…", "Export SVG…"};
+constexpr ChartWindowText kPrint{"打印", "Print"};
 
 // The colourings in the selector's order.
 constexpr struct {
     ChartColouring colouring;
-    Bilingual text;
+    ChartWindowText text;
 } kColourings[] = {
     {ChartColouring::BindingPerNucleon, {"每核子结合能 B/A", "Binding energy per nucleon B/A"}},
     {ChartColouring::MeasuredOrEstimated, {"实测或估计的质量", "Measured or estimated mass"}},
@@ -114,7 +109,13 @@ void NuclideChartWindow::CreateControls() {
     connect(svg_, &QPushButton::clicked, this,
             [this] { Run(&NuclideChartWindow::AskAndExportSvg); });
     connect(print_, &QPushButton::clicked, this, [this] { Run(&NuclideChartWindow::Print); });
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { setWindowTitle(Title()); });
+    // The curve is not coloured: the selector serves the chart alone.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        setWindowTitle(Title());
+        const bool onChart = ShownView() == chart_;
+        colouring_->setEnabled(onChart);
+        colouringLabel_->setEnabled(onChart);
+    });
     connect(chart_, &NuclideChartView::NuclideChosen, this, &NuclideChartWindow::NuclideChosen);
     connect(curve_, &BindingCurveView::NuclideChosen, this, &NuclideChartWindow::NuclideChosen);
 }
@@ -168,18 +169,45 @@ void NuclideChartWindow::DrawShown(QPainter& painter, QSize size) const {
     painter.restore();
 }
 
+// The title above the picture and the evaluation cited below it, each on
+// a band of its own, so an exported picture says what it shows and where
+// its figures come from wherever it ends up.
+void NuclideChartWindow::DrawTitled(QPainter& painter, QSize size) const {
+    const int band = ExportTextBand(size);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(10, band * 11 / 20));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    FillArea(painter, QRectF(QPointF(0, 0), size), Qt::white);
+    painter.drawText(QRect(8, 0, size.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
+                     Title());
+    painter.save();
+    painter.translate(0, band);
+    DrawShown(painter, QSize(size.width(), size.height() - 2 * band));
+    painter.restore();
+    font.setPixelSize(std::max(9, band * 9 / 20));
+    painter.setFont(font);
+    painter.drawText(QRect(8, size.height() - band, size.width() - 16, band),
+                     Qt::AlignLeft | Qt::AlignVCenter, ChartCitation());
+}
+
+int NuclideChartWindow::ExportTextBand(QSize size) {
+    return std::max(20, size.height() / 30);
+}
+
 void NuclideChartWindow::ExportPng(const QString& path, QSize size) const {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawShown(painter, size);
+    DrawTitled(painter, size);
     painter.end();
     if (!image.save(path, "PNG"))
         RaiseCannotWrite(path);
 }
 
 void NuclideChartWindow::ExportSvg(const QString& path) const {
-    const QSize size = ShownView()->size();
+    const QSize view = ShownView()->size();
+    const QSize size(view.width(), view.height() + 2 * ExportTextBand(view));
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(size);
@@ -189,21 +217,39 @@ void NuclideChartWindow::ExportSvg(const QString& path) const {
     QPainter painter;
     if (!painter.begin(&svg))
         RaiseCannotWrite(path);
-    DrawShown(painter, size);
+    DrawTitled(painter, size);
     if (!painter.end())
         RaiseCannotWrite(path);
 }
 
+QString WithExtension(const QString& path, const QString& extension) {
+    const QString dotted = QLatin1Char('.') + extension;
+    return path.endsWith(dotted, Qt::CaseInsensitive) ? path : path + dotted;
+}
+
+QString NuclideChartWindow::AskExportPath(const ChartWindowText& caption, const QString& filter,
+                                          const QString& extension) {
+    QFileDialog dialog(this, caption.In(chinese_), QString(), filter);
+    dialog.setObjectName(QStringLiteral("ChartExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    // The dialog adds the extension only to a name without a dot in it;
+    // "chart.v2" is still meant as a PNG or SVG.
+    return WithExtension(dialog.selectedFiles().constFirst(), extension);
+}
+
 void NuclideChartWindow::AskAndExportPng() {
-    const QString path = QFileDialog::getSaveFileName(this, kPng.In(chinese_), QString(),
-                                                      QStringLiteral("PNG (*.png)"));
-    if (!path.isEmpty())
-        ExportPng(path, ShownView()->size() * 2);
+    const QString path = AskExportPath(kPng, QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
+    if (!path.isEmpty()) {
+        const QSize view = ShownView()->size() * 2;
+        ExportPng(path, QSize(view.width(), view.height() + 2 * ExportTextBand(view)));
+    }
 }
 
 void NuclideChartWindow::AskAndExportSvg() {
-    const QString path = QFileDialog::getSaveFileName(this, kSvg.In(chinese_), QString(),
-                                                      QStringLiteral("SVG (*.svg)"));
+    const QString path = AskExportPath(kSvg, QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"));
     if (!path.isEmpty())
         ExportSvg(path);
 }

@@ -14,6 +14,12 @@ class QTabWidget;
 
 namespace nuklidor {
 
+struct ChartWindowText {
+    const char* chinese;
+    const char* english;
+    QString In(bool isChinese) const { return QString::fromUtf8(isChinese ? chinese : english); }
+};
+
 class BindingCurveView;
 class NuclideChartView;
 class PrintJob;
@@ -37,9 +43,12 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     QComboBox* ColouringBox() const { return colouring_; }
 
-    // The tab shown, drawn at `size` (what is shown, scaled to it).
+    // The tab shown under its title and over the evaluation's citation,
+    // the whole drawn at `size` (what is shown, scaled to it).
     void ExportPng(const QString& path, QSize size) const;
     void ExportSvg(const QString& path) const;
+    // The height of the title's and the citation's bands at a size.
+    static int ExportTextBand(QSize size);
     // The tab shown on one page under a title, with the evaluation cited.
     void Print();
 
@@ -54,6 +63,9 @@ private:
     void ApplyTexts();
     void AskAndExportPng();
     void AskAndExportSvg();
+    QString AskExportPath(const ChartWindowText& caption, const QString& filter,
+                          const QString& extension);
+    void DrawTitled(QPainter& painter, QSize size) const;
     QWidget* ShownView() const;
     void DrawShown(QPainter& painter, QSize size) const;
     void Run(void (NuclideChartWindow::*handler)());
@@ -73,5 +85,8 @@ private:
 
 // The line each printed chart ends with.
 QString ChartCitation();
+
+// A file name typed without the extension gets it: "chart" → "chart.png".
+QString WithExtension(const QString& path, const QString& extension);
 
 } // namespace nuklidor

@@ -1,5 +1,6 @@
 #include "nuclide_completer.h"
 
+#include "nuclide_data.h"
 #include "nuclide_elements.h"
 #include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
@@ -7,6 +8,7 @@
 #include "nuclide_text.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -116,6 +118,17 @@ NuclideCompleter::NuclideCompleter(QLineEdit* box)
     // Seen before the completer's own filter, which would only close the
     // list on Enter when no row is highlighted.
     completer_->popup()->installEventFilter(this);
+    // The focus stays in the box while the arrow keys move the highlighted
+    // row, so a screen reader is told of each row as the focused item.
+    connect(completer_->popup()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                QAbstractItemView* popup = completer_->popup();
+                if (!QAccessible::isActive() || !current.isValid() || !popup->isVisible())
+                    return;
+                QAccessibleEvent focus(popup, QAccessible::Focus);
+                focus.setChild(current.row());
+                QAccessible::updateAccessibility(&focus);
+            });
 }
 
 bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
@@ -123,18 +136,19 @@ bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!enter || !named_ || completer_->popup()->currentIndex().isValid())
+    if (!enter || !namedState_ || completer_->popup()->currentIndex().isValid())
         return QObject::eventFilter(watched, event);
     completer_->popup()->hide();
-    Choose(*named_);
+    Choose(*namedState_);
     return true;
 }
 
-void NuclideCompleter::Choose(std::uint16_t row) {
-    const NuclideEntry& entry = Nuclides()[row];
-    emit Chosen(int{row},
-                QString::fromUtf8(NuclideEntryText(entry, chineseDrawable_[entry.z], chinese_)),
-                -1);
+void NuclideCompleter::Choose(std::size_t stateRow) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    const NuclideEntry& entry = Nuclides()[state.ground];
+    emit Chosen(int{state.ground},
+                QString::fromUtf8(StateEntryText(stateRow, chineseDrawable_[entry.z], chinese_)),
+                state.IsGround() ? -1 : static_cast<int>(stateRow));
 }
 
 void NuclideCompleter::Refill(const QString& typed, bool chinese) {
@@ -145,10 +159,10 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
         glyphsChecked_ = true;
     }
     chinese_ = chinese;
-    // An isomer's name does not name its ground state: the user picks the
-    // row after reading the note.
+    // An isomer NUBASE2020 does not list names no state: the user picks the
+    // ground state's row after reading the note.
     const std::string isomer = lookup.isomer;
-    named_ = isomer.empty() ? lookup.named : std::nullopt;
+    namedState_ = lookup.namedState;
     model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, isomer);
     if (model_->rowCount() == 0) {
         completer_->popup()->hide();

@@ -58,7 +58,8 @@ private:
 // Offers the nuclides of the mass table as the user types in a line edit,
 // through Qt's completer popup. Typing only lists; a nuclide is chosen by a
 // click on a row, Enter on a row highlighted with the arrow keys, or Enter
-// while the list is open on a text that is the whole name of one nuclide.
+// while the list is open on a text that is the whole name of one nuclide or
+// isomer ("Fe-56", "Tc-99m", "neutron").
 // The line edit's text is never changed by the list itself.
 class NuclideCompleter : public QObject {
     Q_OBJECT
@@ -79,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Choose(std::uint16_t row);
+    void Choose(std::size_t stateRow);
 
     QLineEdit* box_;
     QCompleter* completer_;
@@ -87,8 +88,9 @@ private:
     std::array<bool, kElementCount> chineseDrawable_{};
     bool glyphsChecked_ = false;
     bool chinese_ = true;
-    // The nuclide the typed text names in full, if one; Enter chooses it.
-    std::optional<std::uint16_t> named_;
+    // The state (row of NuclideStates()) the typed text names in full, if
+    // one; Enter chooses it.
+    std::optional<std::size_t> namedState_;
 };
 
 } // namespace nuklidor

@@ -16,7 +16,10 @@ class HelpTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->SetUrlOpener([this](const QUrl& url) { opened << url; });
+        window->SetUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
     }
     QList<QUrl> opened;
 };

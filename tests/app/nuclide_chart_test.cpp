@@ -1,6 +1,7 @@
 // The chart of nuclides and the binding-energy curve in the real window.
 #include "binding_curve_view.h"
 #include "chart_painting.h"
+#include "modal_capture.h"
 #include "nuclide_chart_colours.h"
 #include "nuclide_chart_text.h"
 #include "nuclide_chart_view.h"
@@ -12,10 +13,14 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -322,18 +327,25 @@ TEST_F(ChartWindowTest, TheCurveMarksTheChosenNuclideAtItsMassNumberAndBindingEn
     window->EditNameNuclideChosen(IndexOf("U-238"), QStringLiteral("铀-238 U-238"));
     const QImage after = curve->grab().toImage();
     ASSERT_EQ(before.size(), after.size());
-    // The ring is the leftmost and topmost change; the name is drawn to the
-    // lower right of it.
-    int left = after.width(), top = after.height();
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
+    // The ring is what changes within its radius and a pixel or two of
+    // pen around U-238's point (A 238, B/A 7.5701262 MeV); its changes
+    // there are centred on the point. The name stands elsewhere.
+    const BindingCurveAxes axes = curve->Axes();
+    const QPoint expected(static_cast<int>(std::lround(axes.X(238))),
+                          static_cast<int>(std::lround(axes.Y(7.5701262))));
+    int left = after.width(), top = after.height(), right = -1, bottom = -1;
+    for (int y = expected.y() - 9; y <= expected.y() + 9; ++y)
+        for (int x = expected.x() - 9; x <= expected.x() + 9; ++x)
             if (before.pixel(x, y) != after.pixel(x, y)) {
                 left = std::min(left, x);
                 top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
             }
-    const BindingCurveAxes axes = curve->Axes();
-    EXPECT_NEAR(left + 7, axes.X(238), 1.5);
-    EXPECT_NEAR(top + 7, axes.Y(7.5701262), 1.5);
+    ASSERT_GE(right, 0) << "no ring around U-238's point";
+    EXPECT_NEAR((left + right) / 2.0, axes.X(238), 1.5);
+    EXPECT_NEAR((top + bottom) / 2.0, axes.Y(7.5701262), 1.5);
+    EXPECT_GE(right - left, 12) << "a ring of radius 6";
 }
 
 TEST_F(ChartWindowTest, TheTooltipAndTheScreenReaderNameTheCellInBothLanguages) {
@@ -413,9 +425,12 @@ TEST_F(ChartWindowTest, TheSvgHoldsACellForEveryNuclideAndThePngHasItsSize) {
     chart->ExportPng(pngPath, QSize(1234, 567));
     const QImage png(pngPath, "PNG");
     EXPECT_EQ(png.size(), QSize(1234, 567));
-    // Scaled from the view, Fe-56's cell is still its colour.
+    // Scaled from the view between the title's and the citation's bands,
+    // Fe-56's cell is still its colour.
     const QPoint iron = CentreOf(IndexOf("Fe-56"));
-    const QPoint scaled(iron.x() * 1234 / View()->width(), iron.y() * 567 / View()->height());
+    const int band = NuclideChartWindow::ExportTextBand(QSize(1234, 567));
+    const QPoint scaled(iron.x() * 1234 / View()->width(),
+                        band + iron.y() * (567 - 2 * band) / View()->height());
     EXPECT_EQ(png.pixelColor(scaled), ColourOf(Viridis((8790.3563 - 6000) / 2800)));
 }
 
@@ -425,6 +440,311 @@ TEST_F(ChartWindowTest, AnExportToAFolderThatCannotBeWrittenIsAnError) {
     EXPECT_THROW(chart->ExportPng(QStringLiteral("/proc/no/chart.png"), QSize(100, 100)),
                  CalcError);
     EXPECT_THROW(chart->ExportSvg(QStringLiteral("/proc/no/chart.svg")), CalcError);
+}
+
+// Dark pixels (text) in a rectangle of an image.
+int DarkPixels(const QImage& image, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++dark;
+    return dark;
+}
+
+void ZoomAbout(NuclideChartView* view, QPoint at, int notches) {
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+}
+
+// Each labelled row carries its symbol and its Z beside it, in two
+// columns; once zoomed, every row does, odd Z included.
+TEST_F(ChartWindowTest, TheZAxisNamesRowsBySymbolAndNumber) {
+    ASSERT_NE(OpenChart(), nullptr);
+    const auto rowLabels = [this](int z) {
+        const QImage image = View()->grab().toImage();
+        const PixelRect row = View()->Geometry().CellRect({z, 0});
+        const int middle = (row.top + row.bottom) / 2;
+        return std::pair{DarkPixels(image, QRect(2, middle - 4, 20, 9)),
+                         DarkPixels(image, QRect(26, middle - 4, 26, 9))};
+    };
+    ASSERT_LT(View()->Geometry().CellSize(), 14.0);
+    const auto [tinSymbol, tinNumber] = rowLabels(50);
+    EXPECT_GT(tinSymbol, 5) << "Sn at fit";
+    EXPECT_GT(tinNumber, 5) << "50 at fit";
+
+    ZoomAbout(View(), CentreOf(IndexOf("Fe-56")), 4);
+    ASSERT_GE(View()->Geometry().CellSize(), 14.0);
+    for (const int z : {25, 26, 27}) {
+        const auto [symbol, number] = rowLabels(z);
+        EXPECT_GT(symbol, 5) << "symbol of Z " << z;
+        EXPECT_GT(number, 5) << "number of Z " << z;
+    }
+}
+
+// At fit, where a cell is a few pixels, the chosen nuclide's marker is
+// still kChosenMarkerSize across and its cross-hairs reach the plot's
+// edges.
+TEST_F(ChartWindowTest, TheChosenNuclideIsMarkedAtFit) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->resize(1000, 720);
+    QApplication::processEvents();
+    const int iron = IndexOf("Fe-56");
+    View()->SetChosen(iron);
+    ASSERT_LT(View()->Geometry().CellSize(), 8.0);
+    const QImage image = View()->grab().toImage();
+    const QPoint centre =
+        ToQRect(View()->Geometry().CellRect(View()->Grid().CellOf(iron))).center();
+    const int half = NuclideChartView::kChosenMarkerSize / 2;
+    // Black on each side, within the outermost three pixels of the square.
+    for (const QPoint step : {QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0)}) {
+        int black = 0;
+        for (int d = half - 3; d <= half; ++d)
+            black += image.pixelColor(centre + step * d) == QColor(Qt::black) ? 1 : 0;
+        EXPECT_GE(black, 1) << "marker edge towards " << step.x() << "," << step.y();
+    }
+    const QRect plot = View()->PlotArea();
+    for (const QPoint hair :
+         {QPoint(plot.left() + 3, centre.y()), QPoint(centre.x(), plot.top() + 3),
+          QPoint(centre.x(), plot.bottom() - 3)}) {
+        const QColor pixel = image.pixelColor(hair);
+        EXPECT_LT(pixel.red(), 160) << "cross-hair at " << hair.x() << "," << hair.y();
+        EXPECT_EQ(pixel.red(), pixel.blue()) << "grey, not a cell";
+    }
+}
+
+// Every cell wholly inside the plot shows its own colour in its lower
+// left corner at several zooms about the lower right, where a legend on
+// the plot would lie: nothing covers a cell.
+TEST_F(ChartWindowTest, TheLegendCoversNoCellAtAnyZoom) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->resize(1000, 720);
+    QApplication::processEvents();
+    View()->SetChosen(-1);
+    const QRect plot = View()->PlotArea();
+    EXPECT_FALSE(plot.intersects(View()->LegendArea()));
+    // About tin: zoomed in, cells fill the plot to its lower right corner.
+    const QPoint lowerRight = CentreOf(IndexOf("Sn-120"));
+    const QRect legend = View()->LegendArea();
+    for (const int notches : {0, 2, 5, 8, 12}) {
+        View()->FitChart();
+        ZoomAbout(View(), lowerRight, notches);
+        ZoomAbout(View(), lowerRight, 0);
+        QApplication::processEvents();
+        const QImage image = View()->grab().toImage();
+        const double size = View()->Geometry().CellSize();
+        const ChartCell cursor = View()->Grid().CellOf(View()->CursorNuclide());
+        int checked = 0;
+        for (std::size_t i = 0; i < Nuclides().size(); ++i) {
+            const ChartCell cell = View()->Grid().CellOf(static_cast<int>(i));
+            if (std::abs(cell.z - cursor.z) <= 1 && std::abs(cell.n - cursor.n) <= 1)
+                continue; // the cursor's dashed frame reaches into its neighbours
+            const QRect r = ToQRect(View()->Geometry().CellRect(cell));
+            if (!plot.contains(r))
+                continue;
+            const int gap = size >= 8 ? 1 : 0;
+            const int frame = std::max(1, static_cast<int>(size / 10));
+            const QPoint corner(r.left() + frame + 1, r.bottom() - gap - frame - 1);
+            EXPECT_EQ(image.pixelColor(corner),
+                      ColourOf(CellColour(Nuclides()[i], ChartColouring::BindingPerNucleon)))
+                << NameOf(static_cast<int>(i)) << " at " << notches << " notches";
+            EXPECT_FALSE(legend.intersects(r)) << NameOf(static_cast<int>(i));
+            ++checked;
+        }
+        EXPECT_GT(checked, 20) << notches;
+    }
+}
+
+// Lithium-3 binds at -2.27 MeV a nucleon: its ring stands that far below
+// the zero line, and nothing of its colour is left on the line.
+TEST_F(ChartWindowTest, TheCurveDrawsLithiumThreeBelowTheZeroLine) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    BindingCurveView* curve = chart->Curve();
+    const QImage image = curve->grab().toImage();
+    const BindingCurveAxes axes = curve->Axes();
+    const auto orangeNear = [&](double x, double y) {
+        int found = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QColor c =
+                    image.pixelColor(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+                if (c.red() > 200 && c.green() > 120 && c.green() < 220 && c.blue() < 120)
+                    ++found;
+            }
+        return found;
+    };
+    const double x = axes.X(3);
+    EXPECT_GT(orangeNear(x, axes.Y(-2.267)), 0) << "Li-3's ring at -2.27 MeV";
+    EXPECT_GT(axes.Y(-2.267) - axes.Y(0), 40) << "well below the zero line";
+    EXPECT_GT(orangeNear(axes.X(6), axes.Y(-0.467)), 0) << "B-6's ring at -0.47 MeV";
+}
+
+// A click and a tooltip five pixels from helium-4's point find it.
+TEST_F(ChartWindowTest, TheCurveFindsAPointFivePixelsAway) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    BindingCurveView* curve = chart->Curve();
+    const BindingCurveAxes axes = curve->Axes();
+    const int helium = IndexOf("He-4");
+    const QPointF point(axes.PointX(Nuclides()[static_cast<std::size_t>(helium)]),
+                        axes.PointY(Nuclides()[static_cast<std::size_t>(helium)]));
+    // 3 across and 4 down: five pixels from the point's centre.
+    const QPoint at(static_cast<int>(std::lround(point.x() + 3)),
+                    static_cast<int>(std::lround(point.y() + 4)));
+    ASSERT_NEAR(std::hypot(at.x() - point.x(), at.y() - point.y()), 5.0, 0.75);
+    QHelpEvent help(QEvent::ToolTip, at, curve->mapToGlobal(at));
+    QApplication::sendEvent(curve, &help);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("氦-4 He-4")))
+        << QToolTip::text().toStdString();
+    QTest::mouseClick(curve, Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->Record().Name, "氦-4 He-4");
+}
+
+// The chosen nuclide's name lies clear of every point.
+TEST_F(ChartWindowTest, TheCurveNamesTheChosenNuclideClearOfThePoints) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    chart->Tabs()->setCurrentIndex(1);
+    BindingCurveView* curve = chart->Curve();
+    const BindingCurveAxes axes = curve->Axes();
+    for (const char* name : {"Fe-56", "Ni-62", "U-238", "Sn-120", "Li-3"}) {
+        curve->SetChosen(IndexOf(name));
+        const QRectF box = curve->ChosenNameBox();
+        ASSERT_FALSE(box.isEmpty()) << name;
+        for (const NuclideEntry& entry : Nuclides())
+            EXPECT_FALSE(box.adjusted(-1.8, -1.8, 1.8, 1.8)
+                             .contains(QPointF(axes.PointX(entry), axes.PointY(entry))))
+                << NuclideEntryText(entry, false) << " under the name of " << name;
+    }
+}
+
+TEST_F(ChartWindowTest, ColourByServesTheChartTabAlone) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->ColouringBox()->isEnabled());
+    chart->Tabs()->setCurrentIndex(1);
+    EXPECT_FALSE(chart->ColouringBox()->isEnabled()) << "the curve is not coloured";
+    chart->Tabs()->setCurrentIndex(0);
+    EXPECT_TRUE(chart->ColouringBox()->isEnabled());
+}
+
+struct ExportCase {
+    const char* button;
+    const char* typed;
+    const char* written;
+};
+
+constexpr ExportCase kExports[] = {
+    {"BtnChartPng", "chart", "chart.png"},       {"BtnChartPng", "chart.PNG", "chart.PNG"},
+    {"BtnChartPng", "chart.v2", "chart.v2.png"}, {"BtnChartSvg", "curve", "curve.svg"},
+    {"BtnChartSvg", "curve.svg", "curve.svg"},
+};
+
+// A name typed without its extension gets it; Qt's file dialog speaks the
+// interface's language; the picture carries the title and the citation.
+TEST_F(ChartWindowTest, ExportsNamedWithoutAnExtensionGetIt) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool chinese : {true, false}) {
+        (chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
+        for (const ExportCase& row : kExports) {
+            auto* button = chart->findChild<QPushButton*>(QString::fromLatin1(row.button));
+            ASSERT_NE(button, nullptr);
+            QString acceptText;
+            const bool appeared =
+                WithModal([&] { button->click(); },
+                          [&](QWidget* modal) {
+                              auto* dialog = qobject_cast<QFileDialog*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                              ASSERT_NE(buttons, nullptr);
+                              acceptText = buttons->button(QDialogButtonBox::Save)->text();
+                              dialog->selectFile(folder.filePath(QString::fromLatin1(row.typed)));
+                              QMetaObject::invokeMethod(dialog, "accept");
+                          });
+            ASSERT_TRUE(appeared) << row.typed;
+            EXPECT_TRUE(
+                acceptText.contains(chinese ? QStringLiteral("保存") : QStringLiteral("Save")))
+                << acceptText.toStdString();
+            const QString written = folder.filePath(QString::fromLatin1(row.written));
+            EXPECT_TRUE(QFileInfo::exists(written)) << row.typed << " -> " << row.written;
+            QFile::remove(written);
+        }
+    }
+    window->MnuChinese->trigger();
+
+    const QString svgPath = folder.filePath(QStringLiteral("titled.svg"));
+    chart->ExportSvg(svgPath);
+    QFile svg(svgPath);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("核素图 - Nuklidor核能星盘")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AME2020: W. J. Huang et al.")));
+    const QString pngPath = folder.filePath(QStringLiteral("titled.png"));
+    chart->ExportPng(pngPath, QSize(1000, 700));
+    const QImage png(pngPath, "PNG");
+    const int band = NuclideChartWindow::ExportTextBand(QSize(1000, 700));
+    EXPECT_GT(DarkPixels(png, QRect(0, 0, 400, band)), 30) << "the title";
+    EXPECT_GT(DarkPixels(png, QRect(0, 700 - band, 600, band)), 30) << "the citation";
+}
+
+// A zoomed chart resized keeps its zoom about the same centre.
+TEST_F(ChartWindowTest, AResizeKeepsTheZoomAboutTheCentre) {
+    NuclideChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    const int iron = IndexOf("Fe-56");
+    const auto plotCentre = [this] {
+        const QRect plot = View()->PlotArea();
+        return plot.center();
+    };
+    ZoomAbout(View(), CentreOf(iron), 4);
+    View()->SetChosen(iron);
+    QTest::keyClicks(View(), QStringLiteral("fe56"));
+    const double size = View()->Geometry().CellSize();
+    ASSERT_GT(size, View()->Geometry().FitCellSize() * 2);
+    ASSERT_EQ(View()->Geometry().NuclideAtPixel(plotCentre().x(), plotCentre().y()), iron);
+    for (const QSize next : {QSize(1500, 1000), QSize(1200, 800), QSize(1900, 1300)}) {
+        chart->resize(next);
+        QApplication::processEvents();
+        EXPECT_NEAR(View()->Geometry().CellSize(), size, 1e-9) << next.width();
+        EXPECT_EQ(View()->Geometry().NuclideAtPixel(plotCentre().x(), plotCentre().y()), iron)
+            << next.width();
+    }
+}
+
+// Typed on a zoomed chart, a name brings its cell to the plot's centre.
+TEST_F(ChartWindowTest, TypingANameCentresItsCell) {
+    ASSERT_NE(OpenChart(), nullptr);
+    ZoomAbout(View(), CentreOf(IndexOf("H-2")), 8);
+    View()->setFocus();
+    QTest::keyClicks(View(), QStringLiteral("pb208"));
+    const int lead = IndexOf("Pb-208");
+    const QPoint centre = View()->PlotArea().center();
+    EXPECT_EQ(View()->Geometry().NuclideAtPixel(centre.x(), centre.y()), lead);
+}
+
+// The chart opens beside the main window, never over its status bar.
+TEST_F(ChartWindowTest, TheChartOpensClearOfTheMainWindowsStatusBar) {
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    NuclideChartWindow* chart = window->ChartWindow();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+    const QStatusBar* bar = window->statusBar();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_FALSE(chart->frameGeometry().intersects(barOnScreen))
+        << "chart " << chart->frameGeometry().x() << "," << chart->frameGeometry().y() << " "
+        << chart->frameGeometry().width() << "x" << chart->frameGeometry().height();
+    EXPECT_TRUE(chart->screen()->availableGeometry().contains(chart->frameGeometry()));
 }
 
 } // namespace

@@ -107,10 +107,12 @@ TEST_F(NuclideWindowTest, EnterOnAWholeNameChoosesIt) {
     }
 }
 
-// Nor a start of several names, nor an isomer the table does not hold.
+// Nor a start of several names, nor an isomer NUBASE2020 does not list, nor
+// a capital N with a mass number only the neutron has.
 TEST_F(NuclideWindowTest, EnterOnATextNamingNoSingleNuclideLeavesTheRecord) {
     for (const QString& typed :
-         {QStringLiteral("Fe-5"), QStringLiteral("iron"), QStringLiteral("Tc-99m")}) {
+         {QStringLiteral("Fe-5"), QStringLiteral("iron"), QStringLiteral("Fe-56m"),
+          QStringLiteral("N-1"), QStringLiteral("N")}) {
         TypeName(typed);
         ASSERT_TRUE(ListShown()) << typed.toStdString();
         QTest::keyClick(Popup(), Qt::Key_Return);
@@ -137,6 +139,69 @@ TEST_F(NuclideWindowTest, AnIsomerIsOfferedWithItsExcitationEnergy) {
     EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("43"));
     EXPECT_EQ(Shown(BoxId::NNum), QStringLiteral("56"));
     EXPECT_EQ(Shown(BoxId::TotalMass), QStringLiteral("1.64237925448752E-25"));
+}
+
+// Enter on an isomer's whole name chooses it however it is written, and the
+// chosen row's own text, typed again, finds it again.
+TEST_F(NuclideWindowTest, EnterOnAnIsomersWholeNameChoosesIt) {
+    const QString technetium = QStringLiteral("锝-99m Tc-99m");
+    for (const QString& typed :
+         {QStringLiteral("Tc-99m"), QStringLiteral("99mTc"), QStringLiteral("⁹⁹ᵐTc"),
+          QStringLiteral("锝-99m"), QStringLiteral("Ｔｃ－９９ｍ"), technetium}) {
+        Click(window->BtnSample);
+        TypeName(typed);
+        ASSERT_TRUE(ListShown()) << typed.toStdString();
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(Shown(BoxId::Name), technetium) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("43")) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::TotalMass), QStringLiteral("1.64237925448752E-25"))
+            << typed.toStdString();
+    }
+    // Hf-178's second isomer, written m2 as people write it.
+    window->MnuEnglish->trigger();
+    for (const QString& typed : {QStringLiteral("Hf-178m2"), QStringLiteral("Hf-178n")}) {
+        TypeName(typed);
+        EXPECT_EQ(Rows().size(), 1) << typed.toStdString();
+        EXPECT_TRUE(Rows().value(0).startsWith(QStringLiteral("Hf-178m2 铪-178m2 — ")))
+            << Rows().value(0).toStdString();
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("Hf-178m2 铪-178m2")) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("72"));
+    }
+}
+
+// The neutron by its names and by textbook notation; the capital N is
+// nitrogen, which leads the list and is no single nuclide.
+TEST_F(NuclideWindowTest, TheNeutronByNameSymbolAndNotation) {
+    for (const QString& typed : {QStringLiteral("n"), QStringLiteral("neutron"),
+                                 QStringLiteral("中子"), QStringLiteral("¹₀n")}) {
+        Click(window->BtnSample);
+        TypeName(typed);
+        ASSERT_TRUE(ListShown()) << typed.toStdString();
+        EXPECT_EQ(Rows().value(0), QStringLiteral("中子-1 n-1")) << typed.toStdString();
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("中子-1 n-1")) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("0")) << typed.toStdString();
+        EXPECT_EQ(Shown(BoxId::NNum), QStringLiteral("1")) << typed.toStdString();
+    }
+    TypeName(QStringLiteral("N"));
+    EXPECT_EQ(Rows().value(0), QStringLiteral("氮-14 N-14"));
+    TypeName(QStringLiteral("¹²₆C"));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("碳-12 C-12")});
+}
+
+// An element alone leads with the isotopes people mean, in both languages.
+TEST_F(NuclideWindowTest, AnElementAloneLeadsWithItsNaturalIsotopes) {
+    for (const QString& typed : {QStringLiteral("U"), QStringLiteral("uranium")}) {
+        TypeName(typed);
+        EXPECT_EQ(Rows().mid(0, 3),
+                  (QStringList{QStringLiteral("铀-238 U-238"), QStringLiteral("铀-235 U-235"),
+                               QStringLiteral("铀-234 U-234")}))
+            << typed.toStdString();
+    }
+    window->MnuEnglish->trigger();
+    TypeName(QStringLiteral("铁"));
+    EXPECT_EQ(Rows().value(0), QStringLiteral("Fe-56 铁-56"));
 }
 
 // One the evaluation does not list leaves the ground state with the note.

@@ -10,7 +10,7 @@ namespace nuklidor {
 namespace {
 
 // A plot area of 600 x 450 pixels: 2 pixels per nucleon from x = 56, and
-// 50 pixels per MeV up from y = 466.
+// 37.5 pixels per MeV up from -3 MeV at y = 466, so zero lies at y = 353.5.
 constexpr int kWidth = 56 + 600 + 16;
 constexpr int kHeight = 16 + 450 + 40;
 
@@ -21,12 +21,14 @@ struct PointCase {
 };
 
 constexpr PointCase kPoints[] = {
-    {"Fe-56", 56 + 56 * 2, 466 - 8.7903563 * 50, "Fe-56"},
-    {"H-2", 56 + 2 * 2, 466 - 1.1122831 * 50, "H-2"},
-    {"He-4", 56 + 4 * 2, 466 - 7.0739156 * 50, "He-4"},
-    {"U-238", 56 + 238 * 2, 466 - 7.5701262 * 50, "U-238"},
-    {"H-1", 56 + 1 * 2, 466, "n-1"},   // both bind nothing
-    {"Li-3", 56 + 3 * 2, 466, "Li-3"}, // below zero: drawn on the axis
+    {"Fe-56", 56 + 56 * 2, 353.5 - 8.7903563 * 37.5, "Fe-56"},
+    {"H-2", 56 + 2 * 2, 353.5 - 1.1122831 * 37.5, "H-2"},
+    {"He-4", 56 + 4 * 2, 353.5 - 7.0739156 * 37.5, "He-4"},
+    {"U-238", 56 + 238 * 2, 353.5 - 7.5701262 * 37.5, "U-238"},
+    {"H-1", 56 + 1 * 2, 353.5, "n-1"}, // both bind nothing: on the zero line
+    // Unbound: below the zero line at their value, not on it.
+    {"Li-3", 56 + 3 * 2, 353.5 + 2.267 * 37.5, "Li-3"},
+    {"B-6", 56 + 6 * 2, 353.5 + 0.467 * 37.5, "B-6"},
 };
 
 std::string NameOf(std::optional<int> nuclide) {
@@ -52,7 +54,7 @@ TEST(BindingCurveAxes, NoPointFarFromTheMouse) {
     const BindingCurveAxes axes(kWidth, kHeight);
     EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), 600, 400, 6)), ""); // A 272 at 1.3 MeV
     EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), -50, -50, 6)), "");
-    EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), 168, 26.5, 1.5)), "Fe-56");
+    EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), 168, 24.5, 1.5)), "Fe-56");
 }
 
 TEST(BindingCurveAxes, ATinyWindowStillMapsEveryPointInside) {

@@ -177,9 +177,28 @@ TEST(DecayModes, WritesModesInTheirSymbols) {
     const struct {
         const char* mode;
         const char* symbol;
-    } rows[] = {{"B-", "β⁻"},   {"B+", "β⁺"}, {"A", "α"},     {"2B-", "2β⁻"},
-                {"B-n", "β⁻n"}, {"EC", "EC"}, {"e+", "e⁺"},   {"B-A", "β⁻α"},
-                {"IT", "IT"},   {"SF", "SF"}, {"14C", "14C"}, {"B+SF", "β⁺SF"}};
+    } rows[] = {
+        // NUBASE's legend: B+ is β⁺ and electron capture together.
+        {"B-", "β⁻"},
+        {"B+", "ε/β⁺"},
+        {"EC", "ε"},
+        {"e+", "e⁺"},
+        {"EC+B+", "ε+β⁺"},
+        {"A", "α"},
+        {"2B-", "2β⁻"},
+        {"2B+", "2(ε/β⁺)"},
+        {"B-n", "β⁻n"},
+        {"B-2n", "β⁻2n"},
+        {"B+p", "(ε/β⁺)p"},
+        {"B-A", "β⁻α"},
+        {"IT", "IT"},
+        {"SF", "SF"},
+        {"2p", "2p"},
+        {"14C", "¹⁴C"},
+        {"24Ne+26Ne", "²⁴Ne+²⁶Ne"},
+        {"3He", "³He"},
+        {"B+SF", "(ε/β⁺)SF"},
+    };
     for (const auto& row : rows)
         EXPECT_EQ(DecayModeSymbol(row.mode), row.symbol) << row.mode;
 }

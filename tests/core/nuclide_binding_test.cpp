@@ -1,4 +1,7 @@
 // The evaluation's binding energy, worked out from the file's mass excesses.
+#include "binding_energy.h"
+#include "decimal_text.h"
+#include "nuclide_energies.h"
 #include "nuclide_line.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
@@ -15,6 +18,12 @@
 namespace nuklidor {
 namespace {
 
+// B of the nuclide's ground state, as every window shows it.
+ExactFigure BindingOf(const NuclideEntry& entry) {
+    const auto row = static_cast<std::size_t>(&entry - Nuclides().data());
+    return StateBindingEnergy(GroundStateRow(row));
+}
+
 struct BindingRow {
     const char* name;
     int z, a;
@@ -27,6 +36,8 @@ constexpr BindingRow kBindings[] = {
     {"hydrogen-1", 1, 1, "0", 0},
     {"helium-4", 2, 4, "28295.662378", 0.000893},
     {"carbon-12, exact mass", 6, 12, "92161.734744", 0.0026412},
+    // 2 x 0.000013, 0.00044 and He-3's 0.00006: 0.00044483 rounds to (44).
+    {"helium-3", 2, 3, "7718.041308", 0.00044483},
     {"iron-56", 26, 56, "492259.952464", 0.268325},
     {"uranium-238", 92, 238, "1801690.042648", 1.493383},
     {"lithium-3, estimated", 3, 3, "-6800.086808", 2000.0},
@@ -37,9 +48,9 @@ TEST(NuclideBinding, BindingEnergyFromTheMassExcesses) {
     for (const BindingRow& row : kBindings) {
         const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
-        const EvaluatedBinding binding = EvaluatedBindingEnergy(*entry);
-        EXPECT_EQ(binding.keV, row.keV) << row.name;
-        EXPECT_NEAR(std::strtod(binding.uncertaintyKeV.c_str(), nullptr), row.uncertaintyKeV,
+        const ExactFigure binding = BindingOf(*entry);
+        EXPECT_EQ(DecimalText(binding.value), row.keV) << row.name;
+        EXPECT_NEAR(static_cast<double>(DecimalValue(binding.uncertainty)), row.uncertaintyKeV,
                     row.uncertaintyKeV * 1e-4 + 1e-12)
             << row.name;
     }
@@ -65,9 +76,9 @@ TEST(NuclideBinding, AgreesWithTheFilesBindingPerNucleonOnEveryLine) {
             continue;
         const NuclideEntry* entry = FindNuclide(fromFile.z, fromFile.a);
         ASSERT_NE(entry, nullptr);
-        const EvaluatedBinding binding = EvaluatedBindingEnergy(*entry);
-        const double perNucleon = std::strtod(binding.keV.c_str(), nullptr) / entry->a;
-        const double uncertainty = std::strtod(binding.uncertaintyKeV.c_str(), nullptr) / entry->a;
+        const ExactFigure perNucleonFigure = PerNucleon(BindingOf(*entry), entry->a);
+        const auto perNucleon = static_cast<double>(DecimalValue(perNucleonFigure.value));
+        const auto uncertainty = static_cast<double>(DecimalValue(perNucleonFigure.uncertainty));
         // The B/A and uncertainty columns as printed, '#' for the point.
         std::string value = line.substr(54, 13);
         std::string printedUncertainty = line.substr(68, 10);

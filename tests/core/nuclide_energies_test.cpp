@@ -19,7 +19,7 @@ std::size_t StateOf(int z, int a) {
 }
 
 std::string Shown(const StateEnergy& e) {
-    return ConciseDecimal(e.value, e.uncertainty) + (e.estimated ? "#" : "");
+    return ConciseFigure(e.figure.value, e.figure.uncertainty) + (e.figure.estimated ? "#" : "");
 }
 
 TEST(NuclideEnergies, TheEvaluationsFiguresAcrossTheChart) {
@@ -58,6 +58,19 @@ TEST(NuclideEnergies, TheEvaluationsFiguresAcrossTheChart) {
         {"Og-294 Q(α), measured", 118, 294, AlphaDecay, "11867(31)"},
         {"Og-294 S(2p), from systematics", 118, 294, TwoProtonSeparation, "3390(940)#"},
         {"Og-294 S(n), from systematics", 118, 294, NeutronSeparation, "7550(900)#"},
+        {"Li-6 Q(n,α), tritium breeding", 3, 6, NeutronAlpha, "4783.4717(15)"},
+        {"B-10 Q(n,α)", 5, 10, NeutronAlpha, "2789.908(16)"},
+        {"Li-7 Q(p,α)", 3, 7, ProtonAlpha, "17346.2440(42)"},
+        {"Li-6 Q(d,α)", 3, 6, DeuteronAlpha, "22372.7716(15)"},
+        {"He-3 Q(n,α): no residual nucleus", 2, 3, NeutronAlpha, "20577.62110(50)"},
+        {"H-2 Q(d,α): d + d to α", 1, 2, DeuteronAlpha, "23846.52990(20)"},
+        {"Ca-48 Q(4β⁻)", 20, 48, QuadrupleBetaMinusDecay, "-1403.6(73)"},
+        {"Li-7 Q(εp)", 3, 7, CaptureDelayedProton, "-34260(250)"},
+        {"Li-3 Q(εp), from systematics", 3, 3, CaptureDelayedProton, "8200(2000)#"},
+        {"Li-4 S(n) to particle-unbound Li-3, from systematics", 3, 4, NeutronSeparation,
+         "11400(2000)#"},
+        {"the neutron's S(n), trivially", 0, 1, NeutronSeparation, "0.0"},
+        {"He-4 Q(α), trivially", 2, 4, AlphaDecay, "0.0"},
     };
     for (const auto& row : rows) {
         const StateEnergy e = EnergyOfState(StateOf(row.z, row.a), row.kind);
@@ -67,7 +80,7 @@ TEST(NuclideEnergies, TheEvaluationsFiguresAcrossTheChart) {
     }
 }
 
-TEST(NuclideEnergies, NoneWhereThePartnerIsMissingOrUnbound) {
+TEST(NuclideEnergies, NoneWhereThePartnerIsMissingOrCannotBe) {
     using enum EnergyKind;
     const struct {
         const char* name;
@@ -76,25 +89,18 @@ TEST(NuclideEnergies, NoneWhereThePartnerIsMissingOrUnbound) {
         Missing why;
         const char* partner;
     } rows[] = {
-        {"the neutron has no S(n)", 0, 1, NeutronSeparation, Missing::NoPartner, ""},
-        {"H-1 has no S(p)", 1, 1, ProtonSeparation, Missing::NoPartner, ""},
-        {"He-4 has no Q(α)", 2, 4, AlphaDecay, Missing::NoPartner, ""},
+        {"the neutron has no Q(EC)", 0, 1, ElectronCapture, Missing::Impossible, ""},
+        {"H-1 has no Q(β⁻)", 1, 1, BetaMinusDecay, Missing::Impossible, ""},
+        {"H-1 has no Q(α)", 1, 1, AlphaDecay, Missing::Impossible, ""},
         {"Og-294 has no Q(β⁻): no element 119", 118, 294, BetaMinusDecay, Missing::NoPartner,
          "²⁹⁴"},
         {"Og-295 has no Q(2β⁻)", 118, 295, DoubleBetaMinusDecay, Missing::NoPartner, "²⁹⁵"},
-        {"Li-4 S(n) leads to Li-3, particle-unbound", 3, 4, NeutronSeparation,
-         Missing::PartnerUnbound, "³Li"},
     };
     for (const auto& row : rows) {
         const StateEnergy e = EnergyOfState(StateOf(row.z, row.a), row.kind);
         EXPECT_EQ(e.missing, row.why) << row.name;
         EXPECT_TRUE(e.partner.starts_with(row.partner)) << row.name << ": " << e.partner;
     }
-}
-
-// Half a unit of a decimal text's last digit.
-long double HalfLastDigit(std::string_view text) {
-    return 0.5L * std::pow(10.0L, -ParseDecimal(text).decimals);
 }
 
 TEST(NuclideEnergies, EveryTabulatedFigureAgreesWithItsWorkingToRounding) {
@@ -109,15 +115,18 @@ TEST(NuclideEnergies, EveryTabulatedFigureAgreesWithItsWorkingToRounding) {
             const StateEnergy e = EnergyOfState(GroundStateRow(row), kind);
             if (e.missing != Missing::None)
                 continue;
-            long double tolerance = HalfLastDigit(e.value) + 1e-9L;
+            if (e.missing != Missing::None || e.working.empty())
+                continue;
+            long double tolerance = 0.5L * std::pow(10.0L, -e.figure.value.decimals) + 1e-9L;
             for (const WorkingTerm& term : e.working)
-                tolerance += term.count * HalfLastDigit(term.massExcess.Value());
+                tolerance +=
+                    term.count * 0.5L * std::pow(10.0L, -term.massExcess.value.decimals);
             const long double difference =
-                std::fabs(DecimalValue(ParseDecimal(e.value)) - DecimalValue(e.workingSum));
+                std::fabs(DecimalValue(e.figure.value) - DecimalValue(e.workingSum));
             ASSERT_LE(difference, tolerance)
                 << EnergySymbol(kind) << " of Z = " << int{Nuclides()[row].z}
-                << ", A = " << Nuclides()[row].a << ": table " << e.value << ", working "
-                << DecimalText(e.workingSum);
+                << ", A = " << Nuclides()[row].a << ": table " << DecimalText(e.figure.value)
+                << ", working " << DecimalText(e.workingSum);
             checked += e.tabulated;
         }
     }
@@ -137,8 +146,8 @@ TEST(NuclideEnergies, AnIsomerIsItsGroundStateShiftedByItsExcitation) {
     EXPECT_EQ(alpha.working.front().label, "²⁴²ᵐAm");
     const StateEnergy groundNeutron = EnergyOfState(ground, EnergyKind::NeutronSeparation);
     const StateEnergy isomerNeutron = EnergyOfState(ground + 1, EnergyKind::NeutronSeparation);
-    EXPECT_EQ(DecimalText(ParseDecimal(groundNeutron.value) - ParseDecimal(isomerNeutron.value)),
-              "48.6000");
+    EXPECT_EQ(DecimalText(groundNeutron.figure.value - isomerNeutron.figure.value), "48.6000");
+    EXPECT_TRUE(isomerNeutron.shiftedFromGround);
 }
 
 } // namespace

@@ -50,5 +50,30 @@ TEST(NuclideIsomers, NamesAndMassOfAnIsomer) {
     EXPECT_EQ(StateMassInU(GroundStateRow(technetium)), 98.906249681L);
 }
 
+// The second and later isomers are written m2, m3 …, never in NUBASE's
+// letters n, p … (Hf-178 has three isomers, Pb-204 three, Tc-99 one).
+TEST(NuclideIsomers, TheTagOfEachIsomerCountsIt) {
+    const struct {
+        int z;
+        int a;
+        int level;
+        const char* tag;
+        const char* chineseFirst;
+    } rows[] = {
+        {43, 99, 0, "", "锝-99 Tc-99"},          {43, 99, 1, "m", "锝-99m Tc-99m"},
+        {72, 178, 2, "m2", "铪-178m2 Hf-178m2"}, {72, 178, 3, "m3", "铪-178m3 Hf-178m3"},
+        {82, 204, 3, "m3", "铅-204m3 Pb-204m3"},
+    };
+    for (const auto& row : rows) {
+        const std::size_t state =
+            GroundStateRow(*FindNuclideRow(row.z, row.a)) + static_cast<std::size_t>(row.level);
+        EXPECT_EQ(IsomerTag(state), row.tag) << row.chineseFirst;
+        EXPECT_EQ(StateEntryText(state, true, true), row.chineseFirst);
+        EXPECT_EQ(IsomerStateRow(*FindNuclideRow(row.z, row.a), row.tag).value_or(0),
+                  row.level == 0 ? 0 : state)
+            << row.chineseFirst;
+    }
+}
+
 } // namespace
 } // namespace nuklidor

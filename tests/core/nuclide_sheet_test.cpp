@@ -33,11 +33,20 @@ struct Figure {
 TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
     const Figure rows[] = {
         {"Po-210 Q(α)", 84, 210, 0, false, "DataQAlpha", "5407.531(71) keV"},
+        // NUBASE's own digits: 138.376 ± 0.002 d; in seconds 11955686.4 ± 172.8
+        // to one digit of the uncertainty.
         {"Po-210 half-life, days and seconds", 84, 210, 0, false, "DataHalfLife",
-         "138.3760(20) d = 1.195569(17)×10⁷ s"},
-        {"U-238 half-life", 92, 238, 0, true, "DataHalfLife", "4.4630(30) Gy = 1.40839(95)×10¹⁷ s"},
+         "138.376(2) d = 1.19557(2)×10⁷ s"},
+        // 4.463 Gy = 1.4083716…×10¹⁷ s, ± 9.5×10¹³ s; no more digits than NUBASE's four.
+        {"U-238 half-life", 92, 238, 0, true, "DataHalfLife", "4.463(3) Gy = 1.408(1)×10¹⁷ s"},
+        // 12.32 ± 0.02 y, NUBASE's year 365.2422 d: 388781329.3 ± 631138.5 s.
+        {"H-3 half-life in NUBASE's years", 1, 3, 0, false, "DataHalfLife",
+         "12.32(2) y = 3.888(6)×10⁸ s"},
+        {"neutron half-life in seconds alone", 0, 1, 0, false, "DataHalfLife", "609.8(6) s"},
+        // An integer uncertainty counts the last digit: 1.03 ± 0.03 s.
+        {"Rh-115 half-life", 45, 115, 0, false, "DataHalfLife", "1.03(3) s"},
         {"U-238 decays", 92, 238, 0, false, "DataDecays",
-         "α 100%; SF 5.44(7)e-5%; 2β⁻ 2.2(3)e-10%"},
+         "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"},
         {"U-238 abundance", 92, 238, 0, false, "DataAbundance", "99.2742(10) %"},
         {"U-238 spin", 92, 238, 0, false, "DataSpinParity", "0+"},
         {"U-238 numbers", 92, 238, 0, false, "DataNumbers", "92, 146, 238"},
@@ -47,14 +56,27 @@ TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
         {"Pb-208 stable, with its bound", 82, 208, 0, false, "DataHalfLife", "stable (>2.6Zy)"},
         {"Pb-208 stable, Chinese", 82, 208, 0, true, "DataHalfLife", "稳定 (>2.6Zy)"},
         {"Li-3 particle-unbound", 3, 3, 0, false, "DataHalfLife", "particle-unbound"},
-        {"Tc-99m half-life", 43, 99, 1, false, "DataHalfLife",
-         "6.00660(20) h = 2.162376(72)×10⁴ s"},
+        {"Tc-99m half-life", 43, 99, 1, false, "DataHalfLife", "6.0066(2) h = 2.1624(1)×10⁴ s"},
         {"Tc-99m excitation", 43, 99, 1, false, "DataExcitation", "142.6836(11) keV"},
         {"Tc-99m decays", 43, 99, 1, false, "DataDecays", "IT ≈100%; β⁻ 0.0037(6)%"},
         {"Tc-99m spin", 43, 99, 1, false, "DataSpinParity", "1/2-*"},
-        {"Li-4 S(n): Li-3 unbound", 3, 4, 0, false, "DataSn", "— (³Li is particle-unbound)"},
-        {"Li-4 S(n), Chinese", 3, 4, 0, true, "DataSn", "—（³Li粒子不稳定）"},
-        {"neutron S(n)", 0, 1, 0, false, "DataSn", "— (no partner in the evaluation)"},
+        {"Li-4 S(n): Li-3 unbound", 3, 4, 0, false, "DataSn",
+         "11400(2000)# keV (³Li is particle-unbound)"},
+        {"Li-4 S(n), Chinese", 3, 4, 0, true, "DataSn", "11400(2000)# keV（³Li粒子不稳定）"},
+        {"neutron Q(EC)", 0, 1, 0, false, "DataQEC", "— (no such decay)"},
+        {"neutron Q(EC), Chinese", 0, 1, 0, true, "DataQEC", "—（不存在这种衰变）"},
+        {"H-1 S(2p)", 1, 1, 0, false, "DataS2p", "— (no such separation)"},
+        {"neutron B", 0, 1, 0, false, "DataBinding", "0 keV"},
+        {"H-1 B/A", 1, 1, 0, false, "DataBindingPerNucleon", "0 keV"},
+        // 2×7288.971064 + 8071.31806 − 14931.21888 keV; √(0.00006² + (2×0.000013)² +
+        // 0.00044²) = 0.00044483: rounded once, (44).
+        {"He-3 B", 2, 3, 0, false, "DataBinding", "7718.04131(44) keV"},
+        // 55.934935537(287) u × 1.66053906660(50)×10⁻²⁷ kg: 9.28821456472×10⁻²⁶ kg,
+        // √((0.287e-6 × 1.6605e-27)² + (55.93 × 0.0000000005e-27)²) = 4.77×10⁻³⁴ kg.
+        {"Fe-56 in kilograms", 26, 56, 0, false, "DataMassKg", "9.288214565(48)×10⁻²⁶ kg"},
+        // NUBASE's B+ is β⁺ and capture together; Q(EC) = 108.0 keV leaves capture open.
+        {"Lu-176: capture open, β⁺ not", 71, 176, 0, false, "DataDecays",
+         "β⁻ 100%; ε/β⁺ 0.45(26)% (no β⁺: Q(β⁺) = -913.0(12) keV; by ε only)"},
         {"Og-294 Q(β⁻)", 118, 294, 0, false, "DataQBetaMinus",
          "— (²⁹⁴Uue is not in the evaluation)"},
     };
@@ -74,18 +96,24 @@ TEST(NuclideSheet, ShowsTheWorkingFromTheMassExcesses) {
 }
 
 TEST(NuclideSheet, PutsTheModesTheNuclideDecaysByFirst) {
-    const NuclideSheet cobalt = BuildNuclideSheet(StateOf(27, 60), false);
-    const SheetSection& decays = cobalt.sections.back();
-    ASSERT_FALSE(decays.rows.empty());
-    EXPECT_EQ(decays.rows.front().name, "DataQBetaMinus");
-    const NuclideSheet uranium = BuildNuclideSheet(StateOf(92, 238), false);
-    EXPECT_EQ(uranium.sections.back().rows[0].name, "DataQAlpha");
-    EXPECT_EQ(uranium.sections.back().rows[1].name, "DataQDoubleBetaMinus");
+    const auto decays = [](const NuclideSheet& sheet) {
+        for (const SheetSection& section : sheet.sections)
+            if (section.name == "DataDecayEnergies")
+                return section;
+        return SheetSection{};
+    };
+    const SheetSection cobalt = decays(BuildNuclideSheet(StateOf(27, 60), false));
+    ASSERT_FALSE(cobalt.rows.empty());
+    EXPECT_EQ(cobalt.rows.front().name, "DataQBetaMinus");
+    const SheetSection uranium = decays(BuildNuclideSheet(StateOf(92, 238), false));
+    ASSERT_GE(uranium.rows.size(), 2u);
+    EXPECT_EQ(uranium.rows[0].name, "DataQAlpha");
+    EXPECT_EQ(uranium.rows[1].name, "DataQDoubleBetaMinus");
 }
 
 TEST(NuclideSheet, NamesIsomersAsTheNameBoxLists) {
     EXPECT_EQ(NuclideStateName(StateOf(43, 99, 1)), "锝-99m Tc-99m");
-    EXPECT_EQ(NuclideStateName(StateOf(72, 178, 2)), "铪-178n Hf-178n");
+    EXPECT_EQ(NuclideStateName(StateOf(72, 178, 2)), "铪-178m2 Hf-178m2");
     EXPECT_EQ(NuclideStateName(StateOf(92, 238)), "铀-238 U-238");
 }
 

@@ -1,6 +1,8 @@
 // Matching text as people type and paste it: other scripts and spellings,
 // invisible characters, isomers, and the ranking of short symbols.
+#include "nuclide_data.h"
 #include "nuclide_elements.h"
+#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
@@ -79,6 +81,25 @@ constexpr TypedForm kTypedForms[] = {
     {"invalid UTF-8 alone", "\xc3", ""},
     {"mass number that does not exist", "Fe-560", ""},
     {"isomer of nothing", "Fe-560m", ""},
+    {"underscore", "Fe_56", "Fe-56"},
+    {"double quotes", "\"Fe-56\"", "Fe-56"},
+    {"single quotes", "'U-235'", "U-235"},
+    {"curly quotes", "\u201cFe-56\u201d", "Fe-56"},
+    {"Chinese quotes and full stop", "\u201c铁-56\u201d\u3002", "Fe-56"},
+    {"corner brackets", "\u300c铁-56\u300d", "Fe-56"},
+    {"full stop after", "Fe-56.", "Fe-56"},
+    {"comma after", "U-238,", "U-238"},
+    {"lutecium", "lutecium-175", "Lu-175"},
+    {"lutetium", "lutetium-175", "Lu-175"},
+    {"textbook notation", "\u00b9\u00b2\u2086C", "C-12"},
+    {"textbook uranium", "\u00b2\u00b3\u2075\u2089\u2082U", "U-235"},
+    {"textbook neutron", "\u00b9\u2080n", "n-1"},
+    {"textbook, Z before A", "\u2089\u2082\u00b2\u00b3\u2075U", "U-235"},
+    {"textbook Z without A", "\u2082\u2086Fe", "Fe-56"},
+    {"textbook Z of another element", "\u00b9\u00b2\u2087C", ""},
+    {"textbook Z of no element", "\u00b9\u00b2\u2086\u2086C", ""},
+    {"two subscripts", "\u2081H\u2082", ""},
+    {"a formula", "H\u2082O", ""},
 };
 
 TEST(NuclideTypedForms, TypedPastedAndOtherNamesFindTheirNuclide) {
@@ -131,6 +152,61 @@ constexpr NamedCase kNamedCases[] = {
     {"", ""},
     {"Fe-56\xff", ""},
 };
+
+struct ChosenState {
+    const char* typed;
+    const char* chosen; // the state Enter chooses, "" for none
+};
+
+// NUBASE2020 lists Tc-99m, Am-242m, the second isomer of Hf-178 (its "n",
+// 2446 keV) and no isomer of Fe-56; Tc-99 has one isomer only.
+constexpr ChosenState kChosenStates[] = {
+    {"Tc-99m", "Tc-99m"},
+    {"99mTc", "Tc-99m"},
+    {"\u2079\u2079\u1d50Tc", "Tc-99m"},
+    {"锝-99m", "Tc-99m"},
+    {"Ｔｃ－９９ｍ", "Tc-99m"},
+    {"tc99M", "Tc-99m"},
+    {"Am-242m", "Am-242m"},
+    {"Am-242m1", "Am-242m"},
+    {"Hf-178m2", "Hf-178m2"},
+    {"178m2Hf", "Hf-178m2"},
+    {"Hf-178n", "Hf-178m2"},
+    {"铪-178m2", "Hf-178m2"},
+    {"\u00b9\u2078\u2070\u1d50\u2087\u2083Ta", "Ta-180m"},
+    {"Tc-99", "Tc-99"},
+    {"Tc-99m2", ""},
+    {"Fe-56m", ""},
+    {"Tc-9", ""},
+    {"Tc-99m Tc-99m2", ""},
+};
+
+TEST(NuclideTypedForms, EnterChoosesTheOneStateATextNames) {
+    for (const ChosenState& row : kChosenStates) {
+        const std::optional<std::size_t> state = LookUpNuclide(row.typed).namedState;
+        EXPECT_EQ(state ? StateEntryText(*state, false, false) : "", row.chosen) << row.typed;
+    }
+}
+
+// Choosing a row writes its text into the name box; that text must find the
+// same state again, whichever order the interface writes and whether or not
+// the Chinese name can be drawn.
+TEST(NuclideTypedForms, EveryStatesOwnRowTextFindsIt) {
+    const auto states = NuclideStates();
+    ASSERT_EQ(states.size(), 5641u);
+    int failures = 0;
+    for (std::size_t state = 0; state < states.size(); ++state)
+        for (const bool withChinese : {true, false})
+            for (const bool chineseFirst : {true, false}) {
+                const std::string text = StateEntryText(state, withChinese, chineseFirst);
+                const NuclideLookup found = LookUpNuclide(text);
+                const bool ok = found.namedState == state && !found.rows.empty() &&
+                                found.rows.front() == states[state].ground;
+                if (!ok && ++failures <= 10)
+                    ADD_FAILURE() << text;
+            }
+    EXPECT_EQ(failures, 0);
+}
 
 TEST(NuclideTypedForms, AWholeNameNamesOneNuclide) {
     for (const NamedCase& row : kNamedCases) {

@@ -27,6 +27,10 @@ constexpr FoldCase kFolds[] = {
     {"a lone zero stays", "0", "0"},
     {"zeros inside a number stay", "Fe-100", "fe100"},
     {"brackets and mark", "(56)[Fe] #", "56fe"},
+    {"underscore", "Fe_56", "fe56"},
+    {"quotes of every kind", "\"'`\u2018\u2019\u201c\u201d\u300c\u300d\u00ab\u00bbFe", "fe"},
+    {"stops of a sentence", "Fe-56.,;:!?\u3001\u3002\uff0e", "fe56"},
+    {"a percent sign stays", "%s", "%s"},
     {"only separators", " \t\u3000-\u2014\u200b", ""},
     {"empty", "", ""},
     {"invalid byte", "fe\x80", ""},
@@ -38,6 +42,12 @@ constexpr FoldCase kFolds[] = {
 TEST(TypedTextFolding, FoldsAsInputMethodsAndPastingProduceText) {
     for (const FoldCase& row : kFolds)
         EXPECT_EQ(FoldedTypedText(row.typed), row.folded) << row.name;
+}
+
+TEST(TypedTextFolding, KeepingCaseFoldsAllButCase) {
+    EXPECT_EQ(FoldedTypedTextKeepingCase("Ｎ－１"), "N1");
+    EXPECT_EQ(FoldedTypedTextKeepingCase(" n_1. "), "n1");
+    EXPECT_EQ(FoldedTypedTextKeepingCase("Fe\xff"), "");
 }
 
 TEST(TypedTextFolding, TextLongerThanAnyNameFoldsToNothing) {

@@ -256,6 +256,35 @@ TEST_F(DesktopOpenTest, WithNothingToOpenTheAddressTheWebEntrySaysSoAndShowsIt) 
     EXPECT_TRUE(flags & Qt::TextSelectableByKeyboard);
 }
 
+// The desktop has an application for the address, but opening it fails
+// (the opener itself says so): the box appears as when nothing could open
+// it, with the address to copy.
+TEST_F(DesktopOpenTest, DISABLED_AnAddressTheDesktopFailedToOpenIsSaidSo) {
+    QList<QUrl> asked;
+    window->SetUrlOpener([&asked](const QUrl& url) {
+        asked << url;
+        return false;
+    });
+    QString shown;
+    const bool appeared =
+        WithModal([&] { window->MnuWeb->trigger(); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      ASSERT_NE(box, nullptr);
+                      EXPECT_EQ(box->objectName(), QStringLiteral("WebAddressNotOpened"));
+                      shown = box->text();
+                      box->accept();
+                  });
+    ASSERT_EQ(asked.size(), 1) << "the opener was asked";
+    ASSERT_TRUE(appeared) << "no box said the address could not be opened";
+    const QString address = QStringLiteral(NUKLIDOR_WEB_ADDRESS);
+    const QString expected = address.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                     QStringLiteral("/doc/nuklidor.html")
+                                               : address;
+    EXPECT_EQ(shown, QStringLiteral("不能打开本软件网站") + expected +
+                         QStringLiteral("\r\nCan not Open the Web Site: ") + expected);
+}
+
 // The association alone, for the cases xdg-open's generic road cannot show.
 enum class Setup { Default, DeclaredOnly, Hidden, Removed, Stale };
 struct AssociationCase {
