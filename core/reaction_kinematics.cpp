@@ -16,7 +16,8 @@ struct Body {
 };
 
 long double NuclearRestEnergy(const LedgerTerm& term) {
-    return static_cast<long double>(term.a) * kAtomicMassUnitKeV + DecimalValue(term.massExcess) -
+    return static_cast<long double>(term.a) * kAtomicMassUnitKeV +
+           DecimalValue(term.massExcess.value) -
            static_cast<long double>(term.z) * kElectronRestEnergyKeV;
 }
 
@@ -65,8 +66,8 @@ long double RestEnergyOf(const std::vector<Body>& bodies) {
 
 ReactionKinematics KinematicsOf(const ReactionLedger& ledger) {
     ReactionKinematics k;
-    const long double q = DecimalValue(ledger.value);
-    const long double qSpread = std::strtold(ledger.uncertainty.c_str(), nullptr);
+    const long double q = DecimalValue(ledger.q.value);
+    const long double qSpread = DecimalValue(ledger.q.uncertainty);
     k.joules = q * kJoulesPerKeV;
 
     // What goes in as atoms: the atomic masses, and any free lepton.
@@ -75,7 +76,7 @@ ReactionKinematics KinematicsOf(const ReactionLedger& ledger) {
         if (term.sign > 0)
             restIn += static_cast<long double>(term.count) *
                       (static_cast<long double>(term.a) * kAtomicMassUnitKeV +
-                       DecimalValue(term.massExcess));
+                       DecimalValue(term.massExcess.value));
     for (const ProcessTerm& term : ledger.process.left)
         if (term.kind != ParticleKind::Nucleus)
             restIn += static_cast<long double>(term.count) * LeptonRestEnergy(term.kind);

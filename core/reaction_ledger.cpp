@@ -13,8 +13,6 @@ namespace nuklidor {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 // The atomic mass unit in keV as an exact decimal, for mass differences
 // whose mass numbers do not cancel.
 constexpr std::string_view kAtomicMassUnitText = "931494.10242";
@@ -23,39 +21,10 @@ ProcessReport Problem(ProcessProblem problem, int left = 0, int right = 0) {
     return {problem, {}, left, right};
 }
 
-Wide PowerOfTen(int exponent) {
-    Wide power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
-Wide SquareRoot(Wide n) {
-    if (n < 2)
-        return n;
-    Wide root = static_cast<Wide>(std::sqrt(static_cast<long double>(n)));
-    while (root * root > n)
-        --root;
-    while ((root + 1) * (root + 1) <= n)
-        ++root;
-    return root;
-}
-
-std::string WideDigits(Wide value) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
-
 // The state's mass excess as the ledger takes it: typed by the user, the
 // ground state's, or the ground state's plus the excitation energy.
 struct StateMass {
-    Decimal value;
-    std::string uncertainty;
-    bool estimated = false;
+    ExactFigure figure;
     bool typed = false;
 };
 
@@ -68,22 +37,12 @@ const TypedMassExcess* TypedFor(const Process& process, std::size_t state) {
 
 std::optional<StateMass> MassOf(const Process& process, std::size_t stateRow) {
     if (const TypedMassExcess* typed = TypedFor(process, stateRow))
-        return StateMass{typed->value, DecimalText(typed->uncertainty), typed->estimated, true};
+        return StateMass{{typed->value, typed->uncertainty, typed->estimated}, true};
     const NuclideState& state = NuclideStates()[stateRow];
-    const TabulatedFigure& ground = NuclideEnergyRows()[state.ground].massExcess;
-    if (!ground.Present())
+    if (!NuclideEnergyRows()[state.ground].massExcess.Present() ||
+        (!state.IsGround() && !state.excitation.Present()))
         return std::nullopt;
-    StateMass mass{ParseDecimal(ground.Value()), std::string(ground.Uncertainty()),
-                   ground.estimated, false};
-    if (state.IsGround())
-        return mass;
-    if (!state.excitation.Present())
-        return std::nullopt;
-    mass.value = mass.value + ParseDecimal(state.excitation.Value());
-    mass.uncertainty = RootSumOfSquares(
-        {ParseDecimal(mass.uncertainty), ParseDecimal(state.excitation.Uncertainty())});
-    mass.estimated |= state.excitation.estimated;
-    return mass;
+    return StateMass{StateMassExcess(stateRow), false};
 }
 
 // One independent uncertainty and how many times it counts net: the same
@@ -114,11 +73,12 @@ void AddSources(std::vector<Source>& sources, const Process& process, std::size_
     }
     const NuclideState& state = NuclideStates()[stateRow];
     const TabulatedFigure& ground = NuclideEnergyRows()[state.ground].massExcess;
-    AddSource(sources,
-              {0, state.ground, net, ParseDecimal(ground.Uncertainty()), ground.estimated});
-    if (!state.IsGround())
-        AddSource(sources, {1, stateRow, net, ParseDecimal(state.excitation.Uncertainty()),
-                            state.excitation.estimated});
+    const ExactFigure groundMass = Exact(ground);
+    AddSource(sources, {0, state.ground, net, groundMass.uncertainty, groundMass.estimated});
+    if (!state.IsGround()) {
+        const ExactFigure excitation = Exact(state.excitation);
+        AddSource(sources, {1, stateRow, net, excitation.uncertainty, excitation.estimated});
+    }
 }
 
 // The process as net counts of states, goes-in positive, and e⁺ likewise:
@@ -201,15 +161,10 @@ std::optional<TabulatedEnergy> TabulatedFor(const Process& process) {
             const bool forward = own == balance;
             if (!forward && !(own == reversed))
                 continue;
-            TabulatedEnergy tabulated{kind,
-                                      state,
-                                      !forward,
-                                      !s.IsGround(),
-                                      ParseDecimal(energy.value),
-                                      energy.uncertainty,
-                                      energy.estimated};
+            TabulatedEnergy tabulated{kind, state, !forward, energy.shiftedFromGround,
+                                      energy.figure};
             if (!forward)
-                tabulated.value = -tabulated.value;
+                tabulated.figure.value = -tabulated.figure.value;
             if (forward)
                 return tabulated;
             if (!found)
@@ -219,14 +174,16 @@ std::optional<TabulatedEnergy> TabulatedFor(const Process& process) {
     return found;
 }
 
+// The table's own atomic mass; an isomer's or a typed one is A + Δ/u,
+// cut to the table's nine decimals.
 std::string AtomicMassText(std::size_t stateRow, const StateMass& mass) {
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
     if (state.IsGround() && !mass.typed)
         return std::string(nuclide.Mass());
-    const long double u =
-        static_cast<long double>(nuclide.a) + DecimalValue(mass.value) / kAtomicMassUnitKeV;
-    return FixedText(u, 9);
+    const Decimal atomic =
+        Decimal{nuclide.a, 0} + Quotient(mass.figure.value, TableDecimal(kAtomicMassUnitText));
+    return DecimalText(RoundedToPlace(atomic, -9), 9);
 }
 
 std::optional<ProcessReport> ConservationProblem(const Process& process) {
@@ -247,49 +204,6 @@ std::optional<ProcessReport> ConservationProblem(const Process& process) {
 }
 
 } // namespace
-
-std::string RootSumOfSquares(const std::vector<Decimal>& terms) {
-    int decimals = 0;
-    for (const Decimal& term : terms)
-        decimals = std::max(decimals, term.decimals);
-    Wide squares = 0;
-    long double estimate = 0;
-    for (const Decimal& term : terms) {
-        const long double scaled = std::fabs(static_cast<long double>(term.units)) *
-                                   std::pow(10.0L, decimals - term.decimals);
-        estimate += scaled * scaled;
-    }
-    // Beyond what 128 bits hold, which no evaluation's figures come near.
-    if (estimate > 1e36L)
-        return FixedText(std::sqrt(estimate) / std::pow(10.0L, decimals), 6);
-    for (const Decimal& term : terms) {
-        const Wide units = static_cast<Wide>(term.units < 0 ? -term.units : term.units) *
-                           PowerOfTen(decimals - term.decimals);
-        squares += units * units;
-    }
-    if (squares == 0)
-        return "0";
-    // Enough digits that the first two significant ones and the one after
-    // are exact, then a mark of any remainder so halves round correctly.
-    int extra = 0;
-    while (squares * PowerOfTen(2 * extra) < PowerOfTen(14) && extra < 12 &&
-           static_cast<long double>(squares) * std::pow(100.0L, extra + 1) < 1e36L)
-        ++extra;
-    const Wide scaled = squares * PowerOfTen(2 * extra);
-    const Wide root = SquareRoot(scaled);
-    std::string digits = WideDigits(root);
-    int places = decimals + extra;
-    if (root * root != scaled) {
-        digits += '1';
-        ++places;
-    }
-    const auto point = static_cast<std::size_t>(places);
-    if (digits.size() <= point)
-        digits.insert(0, point + 1 - digits.size(), '0');
-    if (point > 0)
-        digits.insert(digits.size() - point, 1, '.');
-    return digits;
-}
 
 LedgerResult BuildLedger(const Process& process) {
     LedgerResult result;
@@ -329,42 +243,32 @@ LedgerResult BuildLedger(const Process& process) {
             line.a = nuclide.a;
             line.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
             line.lightSymbol = term.lightSymbol;
-            line.massExcess = mass->value;
-            line.uncertainty = mass->uncertainty;
-            line.estimated = mass->estimated;
+            line.massExcess = mass->figure;
             line.typedByUser = mass->typed;
             line.atomicMass = AtomicMassText(term.state, *mass);
             ledger.anyTypedMass |= mass->typed;
             ledger.terms.push_back(line);
-            sum = sum + mass->value * (sign * term.count);
+            sum = sum + mass->figure.value * (sign * term.count);
             massNumbers += static_cast<long long>(sign) * term.count * nuclide.a;
             AddSources(sources, process, term.state, static_cast<long long>(sign) * term.count);
         }
     }
     if (ledger.positronPairs != 0)
-        sum = sum + ParseDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
+        sum = sum + TableDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
     if (process.form == ProcessForm::MassDifference && massNumbers != 0)
-        sum = sum + ParseDecimal(kAtomicMassUnitText) * massNumbers;
+        sum = sum + TableDecimal(kAtomicMassUnitText) * massNumbers;
 
     std::vector<Decimal> spreads;
+    ledger.fromMasses.value = sum;
     for (const Source& source : sources) {
         if (source.net == 0)
             continue;
         spreads.push_back(source.uncertainty * (source.net < 0 ? -source.net : source.net));
-        ledger.massEstimated |= source.estimated;
+        ledger.fromMasses.estimated |= source.estimated;
     }
-    ledger.massSum = sum;
-    ledger.massUncertainty = RootSumOfSquares(spreads);
+    ledger.fromMasses.uncertainty = QuadratureSum(spreads);
     ledger.tabulated = TabulatedFor(process);
-    if (ledger.tabulated) {
-        ledger.value = ledger.tabulated->value;
-        ledger.uncertainty = ledger.tabulated->uncertainty;
-        ledger.estimated = ledger.tabulated->estimated;
-    } else {
-        ledger.value = ledger.massSum;
-        ledger.uncertainty = ledger.massUncertainty;
-        ledger.estimated = ledger.massEstimated;
-    }
+    ledger.q = ledger.tabulated ? ledger.tabulated->figure : ledger.fromMasses;
     result.ledger = std::move(ledger);
     return result;
 }
@@ -403,6 +307,17 @@ std::string GroundName(int z, int a) {
 std::string ProcessTextOf(std::size_t stateRow, EnergyKind kind) {
     const NuclideEntry& nuclide = Nuclides()[NuclideStates()[stateRow].ground];
     const std::string self = StateName(stateRow);
+    // A reaction's Q: the nuclide is the target, the product left to
+    // conservation.
+    static constexpr struct {
+        EnergyKind kind;
+        const char* brackets;
+    } kReactions[] = {{EnergyKind::DeuteronAlpha, "(d,α)"},
+                      {EnergyKind::ProtonAlpha, "(p,α)"},
+                      {EnergyKind::NeutronAlpha, "(n,α)"}};
+    for (const auto& reaction : kReactions)
+        if (reaction.kind == kind)
+            return self + reaction.brackets;
     // A separation energy is the Q of capturing what it separates.
     struct Capture {
         EnergyKind kind;
@@ -434,6 +349,8 @@ std::string ProcessTextOf(std::size_t stateRow, EnergyKind kind) {
         {EnergyKind::BetaPlusDecay, "β⁺"},
         {EnergyKind::DoubleBetaMinusDecay, "2β⁻"},
         {EnergyKind::BetaDelayedNeutron, "β⁻n"},
+        {EnergyKind::CaptureDelayedProton, "εp"},
+        {EnergyKind::QuadrupleBetaMinusDecay, "4β⁻"},
     };
     for (const auto& mode : kModes)
         if (mode.kind == kind)

@@ -19,9 +19,8 @@ struct LedgerTerm {
     int z = 0, a = 0;
     std::string label;       // "²H", "⁹⁹ᵐTc"
     std::string lightSymbol; // "d", "α", or ""
-    Decimal massExcess;      // keV
-    std::string uncertainty; // keV, exact decimal text
-    bool estimated = false;
+    ExactFigure massExcess;  // keV
+
     bool typedByUser = false;
     std::string atomicMass; // u, decimal text
 };
@@ -32,9 +31,7 @@ struct TabulatedEnergy {
     std::size_t state = 0; // whose energy it is
     bool reversed = false; // the process runs the other way: Q = -figure
     bool shiftedIsomer = false;
-    Decimal value;
-    std::string uncertainty;
-    bool estimated = false;
+    ExactFigure figure; // of the process as written
 };
 
 // The energy balance of a process, with its working.
@@ -48,16 +45,13 @@ struct ReactionLedger {
 
     // Q from the mass excesses, exact; for a mass difference the difference
     // of the atomic masses in keV.
-    Decimal massSum;
-    std::string massUncertainty; // in quadrature, each nuclide's net count once
-    bool massEstimated = false;
+    // Uncertainties in quadrature, each nuclide's net count once.
+    ExactFigure fromMasses;
     bool anyTypedMass = false;
     std::optional<TabulatedEnergy> tabulated;
 
     // The figure shown: the table's where it has one, else the masses'.
-    Decimal value;
-    std::string uncertainty;
-    bool estimated = false;
+    ExactFigure q;
 };
 
 struct LedgerResult {
@@ -71,10 +65,6 @@ LedgerResult BuildLedger(const Process& process);
 
 // ReadProcess and BuildLedger at once.
 LedgerResult LedgerOfText(std::string_view typed);
-
-// The root of the sum of squares as decimal text, exact to the digit past
-// those shown so that rounding it once to two significant digits is right.
-std::string RootSumOfSquares(const std::vector<Decimal>& terms);
 
 // The process of a state's separation or decay energy, as the reader takes
 // it: "Fe-57 → Fe-56 + n" for S(n), "U-238 α", "F-18 β⁺". Empty where the

@@ -1,7 +1,6 @@
 #include "reaction_reader.h"
 
 #include "nuclide_energies.h"
-#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 
@@ -157,17 +156,10 @@ std::optional<ProcessTerm> NamedTerm(std::string_view name) {
         return term;
     }
     const NuclideLookup lookup = LookUpNuclide(name);
-    if (!lookup.named)
+    if (!lookup.namedState)
         return std::nullopt;
     ProcessTerm term;
-    if (lookup.isomer.empty()) {
-        term.state = GroundStateRow(*lookup.named);
-        return term;
-    }
-    const std::optional<std::size_t> isomer = IsomerStateRow(*lookup.named, lookup.isomer);
-    if (!isomer)
-        return std::nullopt;
-    term.state = *isomer;
+    term.state = *lookup.namedState;
     return term;
 }
 
@@ -322,6 +314,9 @@ constexpr std::array kDecayModes = {
     DecayMode{"2n", 0, -2, 0, 0, 0, 0, 2, 0, 0, false, false},
     DecayMode{"p", -1, -1, 0, 0, 0, 0, 0, 1, 0, false, false},
     DecayMode{"2p", -2, -2, 0, 0, 0, 0, 0, 2, 0, false, false},
+    DecayMode{"εp", -2, -1, 0, 0, 1, 0, 0, 1, 0, true, false},
+    DecayMode{"ecp", -2, -1, 0, 0, 1, 0, 0, 1, 0, true, false},
+    DecayMode{"4β-", 4, 0, 4, 0, 0, 4, 0, 0, 0, false, false},
 };
 
 const DecayMode* FindDecayMode(std::string_view typed) {

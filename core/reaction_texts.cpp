@@ -38,14 +38,15 @@ std::string Scientific(long double value) {
     return mantissa + "×10" + power;
 }
 
+// A figure in concise notation, '#' after it when from systematics.
+std::string Concise(const ExactFigure& figure) {
+    return ConciseFigure(figure.value, figure.uncertainty) + (figure.estimated ? "#" : "");
+}
+
 // A figure and uncertainty in keV and MeV, in concise notation.
-std::string KeVAndMeV(Decimal value, const std::string& uncertainty, bool estimated) {
-    const std::string mark = estimated ? "#" : "";
-    const Decimal mev{value.units, value.decimals + 3};
-    const Decimal spread = ParseDecimal(uncertainty);
-    const Decimal mevSpread{spread.units, spread.decimals + 3};
-    return ConciseDecimal(DecimalText(value), uncertainty) + mark +
-           " keV = " + ConciseDecimal(DecimalText(mev), DecimalText(mevSpread)) + mark + " MeV";
+std::string KeVAndMeV(const ExactFigure& keV) {
+    const ExactFigure meV{Shifted(keV.value, -3), Shifted(keV.uncertainty, -3), keV.estimated};
+    return Concise(keV) + " keV = " + Concise(meV) + " MeV";
 }
 
 // A figure of the kinematics with the uncertainty Q gives it.
@@ -114,9 +115,9 @@ std::string SourceText(const ReactionLedger& ledger, bool chinese) {
 }
 
 std::string BalanceText(const ReactionLedger& ledger, bool chinese) {
-    if (ledger.value.units > 0)
+    if (ledger.q.value.units > 0)
         return Say(chinese, "放能（放热）：释放能量", "exothermic: releases energy");
-    if (ledger.value.units < 0)
+    if (ledger.q.value.units < 0)
         return ledger.process.form == ProcessForm::Decay
                    ? Say(chinese, "吸能：此衰变不能自发发生",
                          "endothermic: this decay cannot happen")
@@ -136,15 +137,15 @@ std::vector<std::string> WorkingLines(const ReactionLedger& ledger, bool chinese
                                : Say(chinese, "Q = Σ Δ(进) − Σ Δ(出)（原子质量过剩）：",
                                      "Q = Σ Δ(in) − Σ Δ(out) (atomic mass excesses):"));
     for (const LedgerTerm& term : ledger.terms) {
-        std::string line = SignedCount(term.sign, term.count) + TermLabel(term) + "   Δ = " +
-                           ConciseDecimal(DecimalText(term.massExcess), term.uncertainty) +
-                           (term.estimated ? "#" : "") + " keV   M = " + term.atomicMass + " u";
+        std::string line = SignedCount(term.sign, term.count) + TermLabel(term) +
+                           "   Δ = " + Concise(term.massExcess) + " keV   M = " + term.atomicMass +
+                           " u";
         if (term.typedByUser)
             line += Say(chinese, "（用户输入）", " (typed by the user)");
         lines.push_back(line);
     }
     if (ledger.positronPairs != 0) {
-        const Decimal pairs = ParseDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
+        const Decimal pairs = TableDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
         lines.push_back((ledger.positronPairs > 0 ? "+ " : "− ") +
                         std::to_string(std::abs(ledger.positronPairs)) +
                         " × 2mₑc² = " + DecimalText(pairs) + " keV" +
@@ -156,9 +157,7 @@ std::vector<std::string> WorkingLines(const ReactionLedger& ledger, bool chinese
                             "to add"));
     }
     std::string sum = difference ? "= " : "Q = ";
-    sum += DecimalText(ledger.massSum) + " keV ≈ " +
-           ConciseDecimal(DecimalText(ledger.massSum), ledger.massUncertainty) +
-           (ledger.massEstimated ? "#" : "") + " keV";
+    sum += DecimalText(ledger.fromMasses.value) + " keV ≈ " + Concise(ledger.fromMasses) + " keV";
     lines.push_back(sum);
     return lines;
 }
@@ -278,15 +277,14 @@ ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese) {
     add("ReactionProcess", Say(chinese, "过程", "Process"), process);
     const bool difference = ledger.process.form == ProcessForm::MassDifference;
     add("ReactionQ", difference ? Say(chinese, "质量差", "Mass difference") : "Q",
-        KeVAndMeV(ledger.value, ledger.uncertainty, ledger.estimated));
+        KeVAndMeV(ledger.q));
     if (!difference)
         add("ReactionBalance", Say(chinese, "能量", "Energy"), BalanceText(ledger, chinese));
     add("ReactionUncertainty", Say(chinese, "不确定度", "Uncertainty"),
         SourceText(ledger, chinese));
     if (ledger.tabulated) {
-        std::string fromMasses =
-            KeVAndMeV(ledger.massSum, ledger.massUncertainty, ledger.massEstimated);
-        const Decimal gap = ledger.massSum - ledger.value;
+        std::string fromMasses = KeVAndMeV(ledger.fromMasses);
+        const Decimal gap = ledger.fromMasses.value - ledger.q.value;
         fromMasses += gap.units == 0
                           ? Say(chinese, "，与表值相同", ", the same as the table's")
                           : (chinese ? "，与表值相差 " + DecimalText(gap) + " keV（表中质量的舍入）"

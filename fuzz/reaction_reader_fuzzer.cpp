@@ -52,16 +52,16 @@ void CheckLedger(std::string_view input, const nuklidor::ReactionLedger& ledger)
             Fail("an unbalanced process was booked", input);
         Decimal sum;
         for (const LedgerTerm& term : ledger.terms)
-            sum = sum + term.massExcess * (term.sign * term.count);
-        sum = sum + ParseDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
-        if ((sum - ledger.massSum).units != 0)
+            sum = sum + term.massExcess.value * (term.sign * term.count);
+        sum = sum + TableDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
+        if (!IsZero(sum - ledger.fromMasses.value))
             Fail("Q is not the sum of the ledger's lines", input);
     }
-    for (const std::string* spread : {&ledger.uncertainty, &ledger.massUncertainty}) {
-        if (spread->empty() || spread->front() == '-')
-            Fail("a negative or empty uncertainty", input);
-        if (ConciseDecimal(DecimalText(ledger.value), *spread).empty())
-            Fail("an uncertainty concise notation cannot take", input);
+    for (const ExactFigure* figure : {&ledger.q, &ledger.fromMasses}) {
+        if (IsNegative(figure->uncertainty))
+            Fail("a negative uncertainty", input);
+        if (ConciseFigure(figure->value, figure->uncertainty).empty())
+            Fail("a figure concise notation cannot write", input);
     }
 }
 

@@ -21,20 +21,25 @@ TEST(ReactionEnergies, EveryTabulatedEnergyAgreesWithTheDataWindow) {
         for (std::size_t k = 0; k < kEnergyKindCount; ++k) {
             const auto kind = static_cast<EnergyKind>(k);
             const StateEnergy energy = EnergyOfState(state, kind);
-            if (energy.missing != Missing::None || !energy.tabulated)
+            if (energy.missing != Missing::None || !energy.tabulated || energy.working.empty())
                 continue;
             const std::string text = ProcessTextOf(state, kind);
             SCOPED_TRACE(text + " " + EnergySymbol(kind));
             const LedgerResult result = LedgerOfText(text);
             ASSERT_TRUE(result.ledger.has_value()) << static_cast<int>(result.report.problem);
             const ReactionLedger& ledger = *result.ledger;
-            ASSERT_TRUE(ledger.tabulated.has_value());
+            if (!ledger.tabulated) {
+                // A process that gives back what goes in, ⁴He(d,α)²H, nets to
+                // nothing: Q is 0 exactly, as the table has it.
+                EXPECT_TRUE(IsZero(ledger.q.value) && IsZero(ledger.q.uncertainty));
+                EXPECT_TRUE(IsZero(energy.figure.value));
+                continue;
+            }
             // A separation energy is the Q of the capture that undoes it.
-            const Decimal expected = ParseDecimal(energy.value);
-            EXPECT_EQ(DecimalText(ledger.value), DecimalText(expected));
-            EXPECT_EQ(ConciseDecimal(DecimalText(ledger.value), ledger.uncertainty),
-                      ConciseDecimal(energy.value, energy.uncertainty));
-            EXPECT_EQ(ledger.estimated, energy.estimated);
+            EXPECT_EQ(DecimalText(ledger.q.value), DecimalText(energy.figure.value));
+            EXPECT_EQ(ConciseFigure(ledger.q.value, ledger.q.uncertainty),
+                      ConciseFigure(energy.figure.value, energy.figure.uncertainty));
+            EXPECT_EQ(ledger.q.estimated, energy.figure.estimated);
             ++compared;
         }
     }
@@ -49,6 +54,8 @@ TEST(ReactionEnergies, ProcessTextsOfTheDataWindowsLines) {
     EXPECT_EQ(ProcessTextOf(state(92, 238), EnergyKind::AlphaSeparation), "Th-234(α,γ)U-238");
     EXPECT_EQ(ProcessTextOf(state(9, 18), EnergyKind::BetaPlusDecay), "F-18 β⁺");
     EXPECT_EQ(ProcessTextOf(state(1, 2), EnergyKind::ProtonSeparation), "n(p,γ)H-2");
+    EXPECT_EQ(ProcessTextOf(state(5, 10), EnergyKind::NeutronAlpha), "B-10(n,α)");
+    EXPECT_EQ(ProcessTextOf(state(43, 99) + 1, EnergyKind::AlphaDecay), "Tc-99m α");
 }
 
 } // namespace

@@ -14,8 +14,7 @@ namespace nuklidor {
 namespace {
 
 std::string Shown(const ReactionLedger& ledger) {
-    return ConciseDecimal(DecimalText(ledger.value), ledger.uncertainty) +
-           (ledger.estimated ? "#" : "");
+    return ConciseFigure(ledger.q.value, ledger.q.uncertainty) + (ledger.q.estimated ? "#" : "");
 }
 
 ReactionLedger LedgerOf(const char* typed) {
@@ -33,24 +32,30 @@ TEST(ReactionLedger, QFromTheMassExcessesWorkedByHand) {
         const char* shown;   // with its uncertainty in concise notation
         bool tabulated;
     } rows[] = {
-        // 13135.722895 + 14949.81090 − 2424.91587 − 8071.31806;
-        // √(0.000015² + 0.00008² + 0.00015² + 0.00044²) = 0.000472
-        {"d + t → α + n", "17589.299865", "17589.29987(47)", false},
-        // 7288.971064 + 14907.10463 − 2 × 2424.91587; √(…² + (2 × 0.00015)²) = 0.00420
-        {"p + Li-7 → 2 He-4", "17346.243954", "17346.2440(42)", false},
-        // 14086.88044 + 8071.31806 − 14949.81090 − 2424.91587; σ 0.00152
-        {"⁶Li(n,t)⁴He", "4783.47173", "4783.4717(15)", false},
-        // 12050.611 + 8071.31806 − 2424.91587 − 14907.10463; σ 0.0156
-        {"10B(n,α)7Li", "2789.90856", "2789.909(16)", false},
-        // 2863.41683 + 8071.31806 − 3019.89328 − 7288.971064; σ 0.00378
+        // 13135.722895 + 14949.81090 − 2424.91587 − 8071.31806; shown: rct2's
+        // Q(d,α) of ³H, 17589.2999(5), not the masses' √(0.000015² + 0.00008² +
+        // 0.00015² + 0.00044²) = 0.000472
+        {"d + t → α + n", "17589.299865", "17589.29990(50)", true},
+        // 7288.971064 + 14907.10463 − 2 × 2424.91587; rct2's Q(p,α) of ⁷Li
+        // 17346.2440(42)
+        {"p + Li-7 → 2 He-4", "17346.243954", "17346.2440(42)", true},
+        // 14086.88044 + 8071.31806 − 14949.81090 − 2424.91587; rct2's Q(n,α)
+        // of ⁶Li 4783.4717(15)
+        {"⁶Li(n,t)⁴He", "4783.47173", "4783.4717(15)", true},
+        // 12050.611 + 8071.31806 − 2424.91587 − 14907.10463; rct2's Q(n,α) of
+        // ¹⁰B 2789.9082(155)
+        {"10B(n,α)7Li", "2789.90856", "2789.908(16)", true},
+        // 2863.41683 + 8071.31806 − 3019.89328 − 7288.971064; σ 0.00378, as
+        // the tables have no (n,p)
         {"14N(n,p)14C", "625.870546", "625.8705(38)", false},
         // the neutrons net −2: 40918.782 − 2 × 8071.31806 + 79732.492 + 68769.329;
         // √(1.116² + 5.318² + 2.701² + (2 × 0.00044)²) = 6.068
         {"U-235 + n → Ba-141 + Kr-92 + 3n", "173277.96688", "173278.0(61)", false},
         // 14907.10463 + 7288.971064 − 15768.998 − 8071.31806; σ 0.0711
         {"Li-7(p,n)Be-7", "-1644.240366", "-1644.240(71)", false},
-        // −17196.864 + 2424.91587 + 20200.856 − 8071.31806; σ 0.0802
-        {"27Al(α,n)30P", "-2642.41019", "-2642.410(80)", false},
+        // −17196.864 + 2424.91587 + 20200.856 − 8071.31806; minus rct2's Q(n,α)
+        // of ³⁰P, 2642.4099(806)
+        {"27Al(α,n)30P", "-2642.41019", "-2642.410(81)", true},
         // Q(α) of rct1: 4269.9(21); from the masses 47307.732 − 40612.958 − 2424.91587
         {"U-238 α", "4269.85813", "4269.9(21)", true},
         // Q(β⁻) of mass.mas20: 156.4765(37); 3019.89328 − 2863.41683
@@ -72,7 +77,7 @@ TEST(ReactionLedger, QFromTheMassExcessesWorkedByHand) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         const ReactionLedger ledger = LedgerOf(row.typed);
-        EXPECT_EQ(DecimalText(ledger.massSum), row.massSum);
+        EXPECT_EQ(DecimalText(ledger.fromMasses.value), row.massSum);
         EXPECT_EQ(Shown(ledger), row.shown);
         EXPECT_EQ(ledger.tabulated.has_value(), row.tabulated);
     }
@@ -92,38 +97,32 @@ TEST(ReactionLedger, EstimatedMassesMarkTheResultAndTypedOnesReplaceTheTables) {
     // Δ(⁷⁷Co) = −21910#(600#), Δ(⁷⁵Ni) = −44240#(200#): −21910 + 44240 − 2 × 8071.31806,
     // σ √(600² + 200²) = 632.5
     const ReactionLedger table = LedgerOf("Co-77 − Ni-75 − 2n");
-    EXPECT_EQ(DecimalText(table.massSum), "6187.36388");
+    EXPECT_EQ(DecimalText(table.fromMasses.value), "6187.36388");
     EXPECT_EQ(Shown(table), "6190(630)#");
     // The user's −21910(234) for ⁷⁷Co: √(234² + 200²) = 307.8
     const ReactionLedger typed = LedgerOf("Co-77 − Ni-75 − 2n; Co-77 = −21910(234)");
     EXPECT_EQ(Shown(typed), "6190(310)#");
     ASSERT_EQ(typed.terms.size(), 3u);
     EXPECT_TRUE(typed.terms[0].typedByUser);
-    EXPECT_FALSE(typed.terms[0].estimated);
+    EXPECT_FALSE(typed.terms[0].massExcess.estimated);
     EXPECT_FALSE(typed.terms[1].typedByUser);
     // A typed mass excess sets aside the evaluation's own Q.
     const ReactionLedger alpha = LedgerOf("U-238 α\nU-238 = 47307.7 ± 1.5");
     EXPECT_FALSE(alpha.tabulated.has_value());
-    EXPECT_EQ(DecimalText(alpha.massSum), "4269.82613");
+    EXPECT_EQ(DecimalText(alpha.fromMasses.value), "4269.82613");
 }
 
-TEST(ReactionLedger, QuadratureIsRoundedOnceFromTheExactRoot) {
-    const struct {
-        std::vector<Decimal> terms;
-        const char* concise; // of 100 with that uncertainty
-    } rows[] = {
-        {{ParseDecimal("3"), ParseDecimal("4")}, "100.0(50)"},
-        // √(0.15² + 0.20²) = 0.25 exactly: 0.25 stays, two digits
-        {{ParseDecimal("0.15"), ParseDecimal("0.20")}, "100.00(25)"},
-        // √(0.0105² + 0) = 0.0105: the half rounds away from zero to 0.011
-        {{ParseDecimal("0.0105")}, "100.000(11)"},
-        // √(0.01² + 0.01²) = 0.014142…
-        {{ParseDecimal("0.01"), ParseDecimal("0.01")}, "100.000(14)"},
-        // √(0.0095² + 0.0001²) = 0.0095005…, a hair above the half
-        {{ParseDecimal("0.0095"), ParseDecimal("0.0001")}, "100.0000(95)"},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ConciseDecimal("100", RootSumOfSquares(row.terms)), row.concise);
+TEST(ReactionLedger, AnIsomericTransitionLeavesTheExcitationEnergysUncertaintyAlone) {
+    // ⁹⁹ᵐTc → ⁹⁹Tc + γ: Δ(⁹⁹Tc) −87327.869(908) cancels; what is left is
+    // NUBASE2020's 142.6836(11) keV, not √(0.908² × 2 + 0.0011²).
+    const ReactionLedger it = LedgerOf("Tc-99m IT");
+    EXPECT_TRUE(IsZero(it.fromMasses.uncertainty - TableDecimal("0.0011")))
+        << DecimalText(it.fromMasses.uncertainty);
+    // The same nuclide on both sides cancels with its uncertainty: ²³⁵U + n
+    // → ²³⁶U + γ and ²³⁵U + 2n → ²³⁶U + n + γ have the same Q and σ.
+    const ReactionLedger once = LedgerOf("U-235 + n → U-236 + γ");
+    const ReactionLedger twice = LedgerOf("U-235 + 2n → U-236 + n + γ");
+    EXPECT_EQ(Shown(once), Shown(twice));
 }
 
 TEST(ReactionKinematics, ThresholdsAndSharesFromTheInvariantMass) {
@@ -136,7 +135,8 @@ TEST(ReactionKinematics, ThresholdsAndSharesFromTheInvariantMass) {
     } thresholds[] = {
         {"Li-7(p,n)Be-7", 1880.5636121L, "p"},
         {"p + Li-7 → n + Be-7", 1880.5636121L, "p"},
-        {"27Al(α,n)30P", 3034.5362690L, "α"},
+        // with −Q(n,α) of ³⁰P from rct2, −2642.4099 keV
+        {"27Al(α,n)30P", 3034.5359360L, "α"},
         // the photon: T = |Q| + Q²/2m_d with rct2's S(n) of ²H, 2224.56620
         {"2H(γ,n)p", 2225.8854207L, "γ"},
     };
@@ -160,15 +160,16 @@ TEST(ReactionKinematics, ThresholdsAndSharesFromTheInvariantMass) {
     EXPECT_NEAR(static_cast<double>(k.shares[1].keV), 4198.05, 0.03);
     EXPECT_NEAR(static_cast<double>(k.shares[0].keV), 71.83, 0.002);
     EXPECT_NEAR(static_cast<double>(k.shares[0].keV + k.shares[1].keV),
-                static_cast<double>(DecimalValue(alpha.value)), 1e-9);
+                static_cast<double>(DecimalValue(alpha.q.value)), 1e-9);
     // Three bodies share no fixed energies.
     EXPECT_TRUE(KinematicsOf(LedgerOf("C-14 β⁻")).shares.empty());
 
-    // D–T: 17589.299865 keV × 1.602176634e-16 J/keV over 5.030151059164 u.
+    // D–T: rct2's 17589.2999 keV × 1.602176634e-16 J/keV over
+    // (2.014101777844 + 3.01604928132) u of 1.66053906660e-27 kg.
     const ReactionKinematics fusion = KinematicsOf(LedgerOf("d + t → α + n"));
-    EXPECT_NEAR(static_cast<double>(fusion.joules), 2.8181165252e-12, 1e-21);
-    EXPECT_NEAR(static_cast<double>(fusion.joulesPerKilogram), 3.373873706607e14, 1e4);
-    EXPECT_NEAR(static_cast<double>(fusion.joulesPerMole), 1.697109439291e12, 1e2);
+    EXPECT_NEAR(static_cast<double>(fusion.joules), 2.8181165308e-12, 1e-21);
+    EXPECT_NEAR(static_cast<double>(fusion.joulesPerKilogram), 3.373873713321e14, 1e4);
+    EXPECT_NEAR(static_cast<double>(fusion.joulesPerMole), 1.697109442668e12, 1e2);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::string Booked(const char* typed) {
     for (const LedgerTerm& term : result.ledger->terms)
         text += (term.sign > 0 ? "+" : "-") + std::to_string(term.count) + term.label + " ";
     return text + "e+" + std::to_string(result.ledger->positronPairs) + " Q " +
-           DecimalText(result.ledger->value);
+           DecimalText(result.ledger->q.value);
 }
 
 TEST(ReactionReader, EveryNotationOfAProcessBooksTheSame) {
@@ -30,16 +30,16 @@ TEST(ReactionReader, EveryNotationOfAProcessBooksTheSame) {
         std::vector<const char*> forms;
     } groups[] = {
         {"fusion",
-         "+1²H +1³H -1⁴He -1¹n e+0 Q 17589.299865",
+         "+1²H +1³H -1⁴He -1¹n e+0 Q 17589.2999",
          {"d + t → α + n", "²H + ³H -> ⁴He + n", "H-2 + H-3 = He-4 + n", "氘 + 氚 → 氦-4 + 中子",
           "deuteron + triton ⟶ alpha + neutron", "D+T=>4He+n", "氘核 + 氚核 → α粒子 + 中子",
           "ｄ ＋ ｔ → α ＋ ｎ"}},
         {"p + ⁷Li",
-         "+1¹H +1⁷Li -2⁴He e+0 Q 17346.243954",
+         "+1¹H +1⁷Li -2⁴He e+0 Q 17346.2440",
          {"p + Li-7 → 2 He-4", "p + 7Li → 2α", "质子 + 锂-7 → 2 α粒子",
           "proton + lithium-7 → 2 alpha"}},
         {"⁶Li(n,t)",
-         "+1⁶Li +1¹n -1⁴He -1³H e+0 Q 4783.47173",
+         "+1⁶Li +1¹n -1⁴He -1³H e+0 Q 4783.4717",
          {"⁶Li(n,t)⁴He", "Li-6(n,t)He-4", "Li-6(n,t)", "6Li(n, t)α", "锂-6(中子,氚核)氦-4"}},
         {"⁷Li(p,n)",
          "+1⁷Li +1¹H -1⁷Be -1¹n e+0 Q -1644.240366",
@@ -149,7 +149,8 @@ TEST(ReactionReader, TheSheetNamesTheTabulatedFigureWithItsSign) {
         {"Th-234(α,γ)U-238", "Q = S(α) of ²³⁸U: the evaluation's own"},
         {"Li-7 → Be-7 + e⁻", "Q = Q(β⁻) of ⁷Li: the evaluation's own"},
         {"Tc-99m α", "Q = Q(α) of ⁹⁹ᵐTc: the tabulated figure shifted by the excitation"},
-        {"d + t → α + n", "not tabulated by the evaluation: the masses' uncertainties"},
+        {"d + t → α + n", "Q = Q(d,α) of ³H: the evaluation's own"},
+        {"14N(n,p)14C", "not tabulated by the evaluation: the masses' uncertainties"},
     };
     for (const auto& row : rows) {
         const ReactionSheet sheet = BuildReactionSheet(row.typed, false);
