@@ -160,6 +160,9 @@ std::optional<ProcessTerm> NamedTerm(std::string_view name) {
         return std::nullopt;
     ProcessTerm term;
     term.state = *lookup.namedState;
+    // The neutron is "n" however it was named ("¹₀n", "neutron-1").
+    if (Nuclides()[NuclideStates()[term.state].ground].z == 0)
+        term.lightSymbol = LightSymbol(0, 1);
     return term;
 }
 

@@ -47,7 +47,7 @@ TEST(ReactionReader, EveryNotationOfAProcessBooksTheSame) {
         {"fission",
          "+1²³⁵U +1¹n -1¹⁴¹Ba -1⁹²Kr -3¹n e+0 Q 173277.96688",
          {"U-235 + n → Ba-141 + Kr-92 + 3n", "235U + n -> 141Ba + 92Kr + 3 n",
-          "铀-235 + 中子 → 钡-141 + 氪-92 + 3中子"}},
+          "铀-235 + 中子 → 钡-141 + 氪-92 + 3中子", "²³⁵₉₂U + ¹₀n → ¹⁴¹₅₆Ba + ⁹²₃₆Kr + 3¹₀n"}},
         {"²³⁸U α",
          "+1²³⁸U -1²³⁴Th -1⁴He e+0 Q 4269.8581",
          {"U-238 α", "U-238 alpha", "238U α", "U-238 → Th-234 + α", "铀-238 α衰变"}},
@@ -159,6 +159,27 @@ TEST(ReactionReader, TheSheetNamesTheTabulatedFigureWithItsSign) {
             if (r.name == "ReactionUncertainty")
                 source = r.value;
         EXPECT_TRUE(source.starts_with(row.begins)) << row.typed << ": " << source;
+    }
+}
+
+TEST(ReactionReader, TheProcessIsWrittenBackInSymbols) {
+    const struct {
+        const char* typed;
+        const char* process;
+    } rows[] = {
+        {"²³⁵₉₂U + ¹₀n → ¹⁴¹₅₆Ba + ⁹²₃₆Kr + 3¹₀n", "²³⁵U + n → ¹⁴¹Ba + ⁹²Kr + 3n"},
+        {"氘 + 氚 → 氦-4 + 中子", "²H + ³H → ⁴He + n"},
+        {"d + t → α + n", "d + t → α + n"},
+        {"Be-7 EC", "⁷Be + e⁻ → ⁷Li + ν"},
+        {"Hf-178m2 IT", "¹⁷⁸ⁿHf → ¹⁷⁸Hf + γ"},
+        {"B-8 εp", "⁸B + e⁻ → ⁷Li + p + ν"},
+        {"U-238 4β⁻", "²³⁸U → ²³⁸Cm + 4e⁻ + 4ν̄"},
+        {"Co-77 − Ni-75 − 2n", "⁷⁷Co − ⁷⁵Ni − 2n"},
+    };
+    for (const auto& row : rows) {
+        const ReadProcessResult read = ReadProcess(row.typed);
+        ASSERT_EQ(read.report.problem, ProcessProblem::None) << row.typed;
+        EXPECT_EQ(ProcessSymbolText(read.process), row.process) << row.typed;
     }
 }
 
