@@ -68,6 +68,7 @@ ReactionWindow::ReactionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
+    page_ = page;
     page->setObjectName(Name("ReactionPage"));
     auto* grid = new QGridLayout(page);
     grid->setColumnStretch(1, 1);
@@ -168,12 +169,18 @@ void ReactionWindow::ApplyTexts() {
     BtnClose->setText(chinese_ ? QStringLiteral("关闭") : QStringLiteral("Close"));
 }
 
+// While the text does not balance only the message changes: the figures'
+// page is hidden whole, so a keystroke lays out one label, not the rows.
 void ReactionWindow::Rebuild() {
     const ReactionSheet sheet = BuildReactionSheet(EditProcess->text().toStdString(), chinese_);
-    balanced_ = sheet.balanced;
     message_->setText(Utf8(sheet.message));
-    message_->setVisible(!sheet.balanced);
     message_->setAccessibleName(Utf8(sheet.message));
+    message_->setVisible(!sheet.balanced);
+    page_->setVisible(sheet.balanced);
+    BtnCopy->setEnabled(sheet.balanced);
+    BtnAddToPrintArea->setEnabled(sheet.balanced);
+    if (!sheet.balanced)
+        return;
     for (qsizetype i = 0; i < values_.size(); ++i) {
         const std::string_view name = kReactionRowNames[i];
         const ReactionRow* found = nullptr;
@@ -182,10 +189,8 @@ void ReactionWindow::Rebuild() {
                 found = &row;
         labels_[i]->setVisible(found != nullptr);
         values_[i]->setVisible(found != nullptr);
-        if (found == nullptr) {
-            values_[i]->clear();
+        if (found == nullptr)
             continue;
-        }
         labels_[i]->setText(Utf8(found->label));
         values_[i]->setText(Utf8(found->value));
         // Read aloud as the figure with its label.
@@ -194,15 +199,10 @@ void ReactionWindow::Rebuild() {
     std::string working;
     for (const std::string& line : sheet.working)
         working += (working.empty() ? "" : "\n") + line;
-    workingTitle_->setVisible(sheet.balanced);
-    working_->setVisible(sheet.balanced);
     working_->setText(Utf8(working));
     working_->setAccessibleName(workingTitle_->text());
     working_->setAccessibleDescription(Utf8(working));
-    citation_->setVisible(sheet.balanced);
     citation_->setText(Utf8(sheet.citation));
-    BtnCopy->setEnabled(sheet.balanced);
-    BtnAddToPrintArea->setEnabled(sheet.balanced);
 }
 
 } // namespace nuklidor

@@ -40,8 +40,8 @@ private:
     void CopyAll();
 
     bool chinese_ = true;
-    bool balanced_ = false;
     QLabel* caption_ = nullptr;
+    QWidget* page_ = nullptr;
     QLabel* message_ = nullptr;
     QList<QLabel*> labels_;
     QList<QLabel*> values_;
