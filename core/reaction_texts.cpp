@@ -49,21 +49,29 @@ std::string KeVAndMeV(const ExactFigure& keV) {
     return Concise(keV) + " keV = " + Concise(meV) + " MeV";
 }
 
-// A figure of the kinematics with the uncertainty Q gives it.
+// A binary figure as an exact decimal of its sixteen significant digits,
+// written the same in every locale (the C library's printf follows the
+// user's decimal comma once the window has set the locale).
+Decimal FromReal(long double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                      std::chars_format::scientific, 15);
+    if (error != std::errc())
+        return {};
+    return ParseDecimal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)))
+        .value_or(Decimal{});
+}
+
+// A figure of the kinematics with the uncertainty Q gives it; with none
+// (a typed mass without one), to the eV.
 std::string About(long double keV, long double spread) {
-    std::string kev = ConciseValue(keV, spread);
-    std::string mev = ConciseValue(keV / 1000, spread / 1000);
-    if (spread <= 0) {
-        char buffer[64];
-        const auto [end, error] = std::to_chars(
-            buffer, buffer + sizeof buffer, static_cast<double>(keV), std::chars_format::fixed, 3);
-        kev = error == std::errc() ? std::string(buffer, end) : "—";
-        const auto [end2, error2] =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(keV / 1000),
-                          std::chars_format::fixed, 6);
-        mev = error2 == std::errc() ? std::string(buffer, end2) : "—";
-    }
-    return "≈ " + kev + " keV = " + mev + " MeV";
+    Decimal value = FromReal(keV);
+    const Decimal uncertainty = FromReal(spread);
+    if (IsZero(uncertainty))
+        value = RoundedToPlace(value, -3);
+    const ExactFigure figure{value, uncertainty, false};
+    return "≈ " + KeVAndMeV(figure);
 }
 
 std::string TermLabel(const LedgerTerm& term) {
