@@ -66,9 +66,4 @@ LedgerResult BuildLedger(const Process& process);
 // ReadProcess and BuildLedger at once.
 LedgerResult LedgerOfText(std::string_view typed);
 
-// The process of a state's separation or decay energy, as the reader takes
-// it: "Fe-57 → Fe-56 + n" for S(n), "U-238 α", "F-18 β⁺". Empty where the
-// energy has no partner.
-std::string ProcessTextOf(std::size_t state, EnergyKind kind);
-
 } // namespace nuklidor

@@ -3,6 +3,9 @@
 #include "nuclide_energies.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
+#include "reaction_decay_modes.h"
+#include "reaction_text_split.h"
+#include "reaction_typed_mass.h"
 
 #include <array>
 #include <optional>
@@ -20,114 +23,8 @@ ProcessReport Problem(ProcessProblem problem, std::string_view subject = {}, int
     return {problem, std::string(subject), left, right};
 }
 
-constexpr std::array<std::string_view, 4> kSpaces = {" ", "\t", "\u3000", "\u00a0"};
-
-std::string_view Trimmed(std::string_view text) {
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (std::string_view space : kSpaces) {
-            if (text.starts_with(space)) {
-                text.remove_prefix(space.size());
-                trimmed = true;
-            }
-            if (text.ends_with(space)) {
-                text.remove_suffix(space.size());
-                trimmed = true;
-            }
-        }
-    }
-    return text;
-}
-
-bool StartsWithSpace(std::string_view text) {
-    for (std::string_view space : kSpaces)
-        if (text.starts_with(space))
-            return true;
-    return false;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Splits at every occurrence of any of the separators.
-std::vector<std::string_view> SplitAt(std::string_view text,
-                                      std::initializer_list<std::string_view> separators) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        bool split = false;
-        for (std::string_view s : separators) {
-            if (text.substr(i).starts_with(s)) {
-                pieces.push_back(text.substr(start, i - start));
-                i += s.size();
-                start = i;
-                split = true;
-                break;
-            }
-        }
-        if (!split)
-            ++i;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-// Longer spellings first, so "-->" is not read as "-" and "->".
-constexpr std::array<std::string_view, 10> kArrows = {"-->", "->", "=>",     "⟶", "⟹",
-                                                      "→",   "⇒",  "\uff1d", "=", "⇾"};
-
-std::vector<std::string_view> SplitAtArrows(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 0;
-        for (std::string_view arrow : kArrows) {
-            if (text.substr(i).starts_with(arrow)) {
-                length = arrow.size();
-                break;
-            }
-        }
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        pieces.push_back(text.substr(start, i - start));
-        i += length;
-        start = i;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-// A side's terms are split at "+", except the charge of "e+" or "β+"
-// written as a term of its own.
-std::vector<std::string_view> SplitAtPluses(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const bool ascii = text[i] == '+';
-        const bool wide = text.substr(i).starts_with("\uff0b");
-        if (!ascii && !wide) {
-            ++i;
-            continue;
-        }
-        const std::string_view before = text.substr(start, i - start);
-        const std::string_view after = text.substr(i + 1);
-        const std::string_view word = Trimmed(before);
-        const bool charge = ascii && (word == "e" || word == "E" || word == "β" || word == "b") &&
-                            !before.ends_with(' ') &&
-                            (after.empty() || StartsWithSpace(after) || after.starts_with('+'));
-        if (charge) {
-            ++i;
-            continue;
-        }
-        pieces.push_back(before);
-        i += ascii ? 1 : std::string_view("\uff0b").size();
-        start = i;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 std::string LightSymbol(int z, int a) {
@@ -277,57 +174,6 @@ ProcessTerm Lepton(ParticleKind kind, int count = 1) {
     term.kind = kind;
     term.count = count;
     return term;
-}
-
-// A decay by its mode: what the parent becomes and what it emits.
-struct DecayMode {
-    std::string_view key; // as ParticleKey leaves it
-    int dz, da;
-    int electrons, positrons, neutrinos, antineutrinos;
-    int neutrons, protons, alphas;
-    bool capture;  // an atomic electron goes in
-    bool isomeric; // to the ground state, with a photon
-};
-
-constexpr std::array kDecayModes = {
-    DecayMode{"α", -2, -4, 0, 0, 0, 0, 0, 0, 1, false, false},
-    DecayMode{"alpha", -2, -4, 0, 0, 0, 0, 0, 0, 1, false, false},
-    DecayMode{"α衰变", -2, -4, 0, 0, 0, 0, 0, 0, 1, false, false},
-    DecayMode{"β-", 1, 0, 1, 0, 0, 1, 0, 0, 0, false, false},
-    DecayMode{"b-", 1, 0, 1, 0, 0, 1, 0, 0, 0, false, false},
-    DecayMode{"beta-", 1, 0, 1, 0, 0, 1, 0, 0, 0, false, false},
-    DecayMode{"β-衰变", 1, 0, 1, 0, 0, 1, 0, 0, 0, false, false},
-    DecayMode{"β+", -1, 0, 0, 1, 1, 0, 0, 0, 0, false, false},
-    DecayMode{"b+", -1, 0, 0, 1, 1, 0, 0, 0, 0, false, false},
-    DecayMode{"beta+", -1, 0, 0, 1, 1, 0, 0, 0, 0, false, false},
-    DecayMode{"β+衰变", -1, 0, 0, 1, 1, 0, 0, 0, 0, false, false},
-    DecayMode{"ε", -1, 0, 0, 0, 1, 0, 0, 0, 0, true, false},
-    DecayMode{"ec", -1, 0, 0, 0, 1, 0, 0, 0, 0, true, false},
-    DecayMode{"电子俘获", -1, 0, 0, 0, 1, 0, 0, 0, 0, true, false},
-    DecayMode{"電子俘獲", -1, 0, 0, 0, 1, 0, 0, 0, 0, true, false},
-    DecayMode{"it", 0, 0, 0, 0, 0, 0, 0, 0, 0, false, true},
-    DecayMode{"同质异能跃迁", 0, 0, 0, 0, 0, 0, 0, 0, 0, false, true},
-    DecayMode{"2β-", 2, 0, 2, 0, 0, 2, 0, 0, 0, false, false},
-    DecayMode{"ββ", 2, 0, 2, 0, 0, 2, 0, 0, 0, false, false},
-    DecayMode{"β-β-", 2, 0, 2, 0, 0, 2, 0, 0, 0, false, false},
-    DecayMode{"2b-", 2, 0, 2, 0, 0, 2, 0, 0, 0, false, false},
-    DecayMode{"β-n", 1, -1, 1, 0, 0, 1, 1, 0, 0, false, false},
-    DecayMode{"b-n", 1, -1, 1, 0, 0, 1, 1, 0, 0, false, false},
-    DecayMode{"n", 0, -1, 0, 0, 0, 0, 1, 0, 0, false, false},
-    DecayMode{"2n", 0, -2, 0, 0, 0, 0, 2, 0, 0, false, false},
-    DecayMode{"p", -1, -1, 0, 0, 0, 0, 0, 1, 0, false, false},
-    DecayMode{"2p", -2, -2, 0, 0, 0, 0, 0, 2, 0, false, false},
-    DecayMode{"εp", -2, -1, 0, 0, 1, 0, 0, 1, 0, true, false},
-    DecayMode{"ecp", -2, -1, 0, 0, 1, 0, 0, 1, 0, true, false},
-    DecayMode{"4β-", 4, 0, 4, 0, 0, 4, 0, 0, 0, false, false},
-};
-
-const DecayMode* FindDecayMode(std::string_view typed) {
-    const std::string key = ParticleKey(typed);
-    for (const DecayMode& mode : kDecayModes)
-        if (mode.key == key)
-            return &mode;
-    return nullptr;
 }
 
 Read<Process> DecayProcess(const ProcessTerm& parent, const DecayMode& mode,
@@ -492,12 +338,7 @@ Read<Process> MassDifferenceProcess(std::string_view text) {
 
 // "U-238 α": the last word is the mode.
 Read<Process> DecayByMode(std::string_view text) {
-    std::size_t split = std::string_view::npos;
-    for (std::string_view space : kSpaces) {
-        const std::size_t at = text.rfind(space);
-        if (at != std::string_view::npos && (split == std::string_view::npos || at > split))
-            split = at;
-    }
+    const std::size_t split = LastSpace(text);
     if (split == std::string_view::npos) {
         if (NamedTerm(text))
             return Problem(ProcessProblem::UnknownMode);
@@ -541,97 +382,6 @@ Read<Process> ProcessOf(std::string_view text) {
     return DecayByMode(text);
 }
 
-// Digits of a typed figure: at most seven before the point (mass excesses
-// stay under 10⁶ keV) and six after.
-struct TypedDigits {
-    std::int64_t units = 0;
-    int decimals = 0;
-};
-
-std::optional<TypedDigits> Digits(std::string_view& text, bool allowPoint) {
-    TypedDigits digits;
-    int whole = 0;
-    bool point = false, any = false;
-    while (!text.empty()) {
-        const char c = text.front();
-        if (IsDigit(c)) {
-            if ((point && digits.decimals >= 6) || (!point && whole >= 7))
-                return std::nullopt;
-            digits.units = digits.units * 10 + (c - '0');
-            (point ? digits.decimals : whole) += 1;
-            any = true;
-        } else if (c == '.' && allowPoint && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        text.remove_prefix(1);
-    }
-    if (!any)
-        return std::nullopt;
-    return digits;
-}
-
-bool TakePrefix(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix))
-        return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
-// "−21910(234)", "-21910.5 ± 2.3 keV", "-21910#(300#)".
-std::optional<TypedMassExcess> TypedFigure(std::string_view text) {
-    std::string compact;
-    for (char c : text)
-        if (c != ' ' && c != '\t')
-            compact += c;
-    std::string_view rest = compact;
-    for (std::string_view unit : {"keV", "kev", "KeV", "KEV"})
-        if (rest.ends_with(unit))
-            rest.remove_suffix(unit.size());
-    TypedMassExcess figure;
-    bool negative = false;
-    if (TakePrefix(rest, "-") || TakePrefix(rest, "−") || TakePrefix(rest, "\uff0d"))
-        negative = true;
-    else
-        TakePrefix(rest, "+");
-    const std::optional<TypedDigits> value = Digits(rest, true);
-    if (!value)
-        return std::nullopt;
-    figure.value = {negative ? -value->units : value->units, value->decimals};
-    figure.estimated = TakePrefix(rest, "#");
-    if (TakePrefix(rest, "(")) {
-        const std::optional<TypedDigits> last = Digits(rest, false);
-        if (!last)
-            return std::nullopt;
-        figure.estimated |= TakePrefix(rest, "#");
-        if (!TakePrefix(rest, ")"))
-            return std::nullopt;
-        figure.uncertainty = {last->units, value->decimals};
-    } else if (TakePrefix(rest, "±") || TakePrefix(rest, "+/-") || TakePrefix(rest, "+-")) {
-        const std::optional<TypedDigits> spread = Digits(rest, true);
-        if (!spread)
-            return std::nullopt;
-        figure.uncertainty = {spread->units, spread->decimals};
-    }
-    figure.estimated |= TakePrefix(rest, "#");
-    if (!rest.empty())
-        return std::nullopt;
-    return figure;
-}
-
-// "Co-77 = −21910(234)": a name, "=", then a figure. Anything else after
-// "=" is the right side of an equation.
-bool LooksLikeTypedMass(std::string_view segment) {
-    const std::size_t equals = segment.rfind('=');
-    if (equals == std::string_view::npos)
-        return false;
-    std::string_view after = Trimmed(segment.substr(equals + 1));
-    TakePrefix(after, "-") || TakePrefix(after, "−") || TakePrefix(after, "+") ||
-        TakePrefix(after, "\uff0d");
-    return !after.empty() && IsDigit(after.front());
-}
-
 Read<TypedMassExcess> TypedMass(std::string_view segment) {
     const std::size_t equals = segment.rfind('=');
     Read<ProcessTerm> term = Term(segment.substr(0, equals));
@@ -639,11 +389,10 @@ Read<TypedMassExcess> TypedMass(std::string_view segment) {
         return *problem;
     const ProcessTerm& named = std::get<ProcessTerm>(term);
     const std::string_view figureText = Trimmed(segment.substr(equals + 1));
-    std::optional<TypedMassExcess> figure = TypedFigure(figureText);
+    const std::optional<TypedFigure> figure = ReadTypedFigure(figureText);
     if (named.kind != ParticleKind::Nucleus || named.count != 1 || !figure)
         return Problem(ProcessProblem::BadMassExcess, figureText);
-    figure->state = named.state;
-    return *figure;
+    return TypedMassExcess{named.state, figure->value, figure->uncertainty, figure->estimated};
 }
 
 bool Uses(const Process& process, std::size_t state) {

@@ -3,6 +3,7 @@
 // from outside, copied, added to the print area, and worked from the
 // keyboard alone.
 #include "nuclide_energies.h"
+#include "reaction_energy_process.h"
 #include "reaction_ledger.h"
 #include "reaction_window.h"
 #include "window_fixture.h"

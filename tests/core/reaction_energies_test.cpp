@@ -3,6 +3,7 @@
 #include "concise_uncertainty.h"
 #include "nuclide_data.h"
 #include "nuclide_energies.h"
+#include "reaction_energy_process.h"
 #include "reaction_ledger.h"
 
 #include <gtest/gtest.h>
