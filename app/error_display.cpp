@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
 
@@ -138,6 +139,9 @@ CopyableMessageBox::CopyableMessageBox(Icon icon, const QString& title, const QS
                                        QWidget* parent)
     : QMessageBox(icon, title, QString(), QMessageBox::Ok, parent), fullText_(text) {
     setTextFormat(Qt::PlainText);
+    // The program's own boxes keep their button's text whatever language
+    // Qt's own dialogs speak.
+    button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     // Measured with the font of the box's text, on the screen the box is
     // centred on: its parent's.
     const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

@@ -180,6 +180,7 @@ void TFrmMain::ShowHelpNotice(const char* name, const QString& chinese, const QS
                     chinese + path + english + path, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     // The user may want to copy the path or address into another program.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();

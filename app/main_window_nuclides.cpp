@@ -82,12 +82,12 @@ void TFrmMain::ShowNuclideNotice() {
         StatusPanel2->setToolTip({});
         return;
     }
-    // An isomer's DeltaE is not the ground state's binding energy.
-    const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts() &&
-                      NuclideStates()[static_cast<std::size_t>(chosenState_)].IsGround();
-    const NuclideEntry& entry = Nuclides()[static_cast<std::size_t>(chosenNuclide_)];
-    const QString figures = QString::fromUtf8(
-        NuclideFiguresText(entry, FChinese, ours ? std::optional(chosenDeltaE_) : std::nullopt));
+    // The record holds the chosen state's own mass, an isomer's included, so
+    // our DeltaE stands beside that state's B.
+    const bool ours = !chosenResults_.isEmpty() && chosenResults_ == BoxTexts();
+    const QString figures =
+        QString::fromUtf8(NuclideFiguresText(static_cast<std::size_t>(chosenState_), FChinese,
+                                             ours ? std::optional(chosenDeltaE_) : std::nullopt));
     StatusPanel2->setText(figures);
     // The whole line again where a narrow window cuts it, and why the two
     // figures differ.

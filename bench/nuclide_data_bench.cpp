@@ -68,6 +68,16 @@ void Run() {
                     each[each.size() / 2], each.back());
     }
 
+    // The same choices with the window closed: what the main window itself
+    // costs, so the window's own share shows.
+    window.DataWindow()->close();
+    std::vector<double> closed;
+    for (std::size_t i = 0; i < 1000; ++i)
+        closed.push_back(TimeMs([&] { Choose(window, (i * 2654435761u + 17) % count); }));
+    std::sort(closed.begin(), closed.end());
+    std::printf("the same 1000 choices, data window closed: median %6.2f\n",
+                closed[closed.size() / 2]);
+
     const auto states = NuclideStates();
     const Clock::time_point start = Clock::now();
     std::size_t rows = 0;

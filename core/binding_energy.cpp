@@ -10,10 +10,10 @@ ExactFigure BindingEnergy(int z, int n, const ExactFigure& massExcess) {
         return {};
     const ExactFigure hydrogen = Exact(NuclideEnergyRows()[*FindNuclideRow(1, 1)].massExcess);
     const ExactFigure neutron = Exact(NuclideEnergyRows()[*FindNuclideRow(0, 1)].massExcess);
-    return {hydrogen.value * z + neutron.value * n - massExcess.value,
-            QuadratureSum({massExcess.uncertainty, hydrogen.uncertainty * z,
-                           neutron.uncertainty * n}),
-            massExcess.estimated};
+    return {
+        hydrogen.value * z + neutron.value * n - massExcess.value,
+        QuadratureSum({massExcess.uncertainty, hydrogen.uncertainty * z, neutron.uncertainty * n}),
+        massExcess.estimated};
 }
 
 ExactFigure StateBindingEnergy(std::size_t stateRow) {

@@ -153,10 +153,10 @@ std::string DecayModeSymbol(std::string_view mode) {
                 while (letters < mode.size() && mode[letters] >= 'a' && mode[letters] <= 'z')
                     ++letters;
             }
-            const bool cluster = letters > end &&
-                                 (letters == mode.size() ||
-                                  (mode[letters] == '+' && letters + 1 < mode.size() &&
-                                   IsDigit(mode[letters + 1])));
+            const bool cluster =
+                letters > end &&
+                (letters == mode.size() ||
+                 (mode[letters] == '+' && letters + 1 < mode.size() && IsDigit(mode[letters + 1])));
             for (std::size_t d = i; d < end; ++d)
                 symbol += cluster ? kSuperscripts[mode[d] - '0'] : std::string(1, mode[d]);
             if (cluster)

@@ -50,7 +50,7 @@ Decimal Kept(Wide units, int decimals) {
 // at most eighteen places finer than its own.
 Wide UnitsAt(Decimal value, int decimals) {
     const int shift = decimals - value.decimals;
-    return shift >= 0 ? static_cast<Wide>(value.units) * PowerOfTen(shift)
+    return shift >= 0    ? static_cast<Wide>(value.units) * PowerOfTen(shift)
            : shift < -19 ? 0
                          : static_cast<Wide>(value.units) / PowerOfTen(-shift);
 }

@@ -79,7 +79,8 @@ std::string ModeMeaning(std::string_view mode, bool chinese) {
             return chinese ? Say(start, true) + "后发射" + count + (count.empty() ? "" : "个") +
                                  Say(*emitted, true)
                            : Say(start, false) + " followed by " +
-                                 (count.empty() ? Say(*emitted, false) : count + "× " + Say(*emitted, false));
+                                 (count.empty() ? Say(*emitted, false)
+                                                : count + "× " + Say(*emitted, false));
     }
     // A count of particles ("2p", "3n") or a cluster ("14C", "24Ne").
     std::size_t digits = 0;
@@ -88,10 +89,12 @@ std::string ModeMeaning(std::string_view mode, bool chinese) {
     if (digits > 0 && digits < mode.size()) {
         const std::string_view rest = mode.substr(digits);
         if (const Words* emitted = Find(kEmissions, rest))
-            return chinese ? "发射" + std::string(mode.substr(0, digits)) + "个" + Say(*emitted, true)
-                           : "emission of " + std::string(mode.substr(0, digits)) + "× " +
-                                 Say(*emitted, false);
-        return chinese ? "发射" + DecayModeSymbol(mode) + "集团" : "emission of a " + DecayModeSymbol(mode) + " cluster";
+            return chinese
+                       ? "发射" + std::string(mode.substr(0, digits)) + "个" + Say(*emitted, true)
+                       : "emission of " + std::string(mode.substr(0, digits)) + "× " +
+                             Say(*emitted, false);
+        return chinese ? "发射" + DecayModeSymbol(mode) + "集团"
+                       : "emission of a " + DecayModeSymbol(mode) + " cluster";
     }
     return chinese ? "NUBASE2020的衰变方式" + std::string(mode)
                    : "NUBASE2020's decay mode " + std::string(mode);
@@ -103,7 +106,8 @@ std::string ExcitationOriginText(std::string_view origin, bool chinese) {
     const Words* words = Find(kOrigins, origin);
     const std::string code(origin);
     if (words == nullptr)
-        return chinese ? "激发能来源：NUBASE2020代码" + code : "excitation energy: NUBASE2020's origin code " + code;
+        return chinese ? "激发能来源：NUBASE2020代码" + code
+                       : "excitation energy: NUBASE2020's origin code " + code;
     return chinese ? "激发能" + Say(*words, true) + "（" + code + "）"
                    : "excitation energy " + Say(*words, false) + " (" + code + ")";
 }
@@ -132,7 +136,8 @@ std::string DecayModesLegend(const std::vector<DecayMode>& modes, bool chinese) 
     };
     for (const DecayMode& mode : modes)
         if (mode.mode != "IS")
-            add(DecayModeSymbol(mode.mode) + (chinese ? "：" : ": ") + ModeMeaning(mode.mode, chinese));
+            add(DecayModeSymbol(mode.mode) + (chinese ? "：" : ": ") +
+                ModeMeaning(mode.mode, chinese));
     for (const DecayMode& mode : modes) {
         if (mode.relation == '~')
             add(chinese ? "≈：约" : "≈: about");

@@ -1,5 +1,8 @@
 #include "nuclide_chart_colours.h"
 
+#include "binding_energy.h"
+#include "nuclide_energies.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -46,10 +49,10 @@ Rgb Viridis(double t) {
 }
 
 double BindingPerNucleonKeV(const NuclideEntry& entry) {
-    const std::string_view text = entry.BindingPerNucleon();
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
+    // The binding energy every window shows, from the mass excesses.
+    const auto row = static_cast<std::size_t>(&entry - Nuclides().data());
+    const ExactFigure perNucleon = PerNucleon(StateBindingEnergy(GroundStateRow(row)), entry.a);
+    return static_cast<double>(DecimalValue(perNucleon.value));
 }
 
 double BindingScalePosition(double keV) {

@@ -23,15 +23,15 @@ struct TabulatedFigure {
 // the mass excess and beta-decay energy of the mass file, and the
 // separation and decay energies of its two reaction tables.
 struct NuclideEnergies {
-    TabulatedFigure massExcess;  // Δ
-    TabulatedFigure betaMinus;   // Q(β⁻)
-    TabulatedFigure twoNeutron;  // S(2n)
-    TabulatedFigure twoProton;   // S(2p)
-    TabulatedFigure alpha;       // Q(α)
-    TabulatedFigure doubleBeta;  // Q(2β⁻)
-    TabulatedFigure betaNeutron; // Q(β⁻n)
-    TabulatedFigure neutron;     // S(n)
-    TabulatedFigure proton;      // S(p)
+    TabulatedFigure massExcess;    // Δ
+    TabulatedFigure betaMinus;     // Q(β⁻)
+    TabulatedFigure twoNeutron;    // S(2n)
+    TabulatedFigure twoProton;     // S(2p)
+    TabulatedFigure alpha;         // Q(α)
+    TabulatedFigure doubleBeta;    // Q(2β⁻)
+    TabulatedFigure betaNeutron;   // Q(β⁻n)
+    TabulatedFigure neutron;       // S(n)
+    TabulatedFigure proton;        // S(p)
     TabulatedFigure captureProton; // Q(εp)
     TabulatedFigure quadrupleBeta; // Q(4β⁻)
     TabulatedFigure deuteronAlpha; // Q(d,α): the nuclide as target

@@ -179,18 +179,17 @@ std::string TableSource(const std::vector<NuclideEnergies>& energies,
         out << "    {" << Figure(e.massExcess) << ", " << Figure(e.betaMinus) << ", "
             << Figure(e.twoNeutron) << ", " << Figure(e.twoProton) << ", " << Figure(e.alpha)
             << ", " << Figure(e.doubleBeta) << ", " << Figure(e.betaNeutron) << ", "
-            << Figure(e.neutron) << ", " << Figure(e.proton) << ", "
-            << Figure(e.captureProton) << ", " << Figure(e.quadrupleBeta) << ", "
-            << Figure(e.deuteronAlpha) << ", " << Figure(e.protonAlpha) << ", "
-            << Figure(e.neutronAlpha) << "},\n";
+            << Figure(e.neutron) << ", " << Figure(e.proton) << ", " << Figure(e.captureProton)
+            << ", " << Figure(e.quadrupleBeta) << ", " << Figure(e.deuteronAlpha) << ", "
+            << Figure(e.protonAlpha) << ", " << Figure(e.neutronAlpha) << "},\n";
     out << "}, {}};\n\nconstexpr Table<NuclideState, " << states.size() << "> kStates = {{\n";
     for (const NuclideState& s : states)
         out << "    {" << s.ground << ", " << int{s.level} << ", "
             << (s.label ? "'" + std::string(1, s.label) + "'" : std::string("'\\0'")) << ", "
             << Figure(s.excitation) << ", " << Quoted(s.HalfLife()) << ", "
             << Quoted(s.HalfLifeUnit()) << ", " << Quoted(s.HalfLifeUncertainty()) << ", "
-            << Quoted(s.SpinParity()) << ", " << Quoted(s.Decays()) << ", "
-            << Quoted(s.Origin()) << ", " << (s.orderUncertain ? "true" : "false") << ", "
+            << Quoted(s.SpinParity()) << ", " << Quoted(s.Decays()) << ", " << Quoted(s.Origin())
+            << ", " << (s.orderUncertain ? "true" : "false") << ", "
             << (s.orderReversed ? "true" : "false") << "},\n";
     out << "}, {}};\n\n} // namespace\n\n"
            "std::span<const NuclideEnergies> NuclideEnergyRows() {\n"

@@ -38,9 +38,19 @@ constexpr Particle Projectile(int z, int a) {
 constexpr std::array<EnergyDefinition, kEnergyKindCount> kDefinitions{{
     {EnergyKind::NeutronSeparation, "S(n)", 0, -1, {kNeutron}, true, &NuclideEnergies::neutron},
     {EnergyKind::ProtonSeparation, "S(p)", -1, -1, {kProton}, true, &NuclideEnergies::proton},
-    {EnergyKind::TwoNeutronSeparation, "S(2n)", 0, -2, {Twice(kNeutron)}, true,
+    {EnergyKind::TwoNeutronSeparation,
+     "S(2n)",
+     0,
+     -2,
+     {Twice(kNeutron)},
+     true,
      &NuclideEnergies::twoNeutron},
-    {EnergyKind::TwoProtonSeparation, "S(2p)", -2, -2, {Twice(kProton)}, true,
+    {EnergyKind::TwoProtonSeparation,
+     "S(2p)",
+     -2,
+     -2,
+     {Twice(kProton)},
+     true,
      &NuclideEnergies::twoProton},
     // S(α) = -Q(α)
     {EnergyKind::AlphaSeparation, "S(α)", -2, -4, {kAlpha}, true, &NuclideEnergies::alpha},
@@ -50,17 +60,47 @@ constexpr std::array<EnergyDefinition, kEnergyKindCount> kDefinitions{{
     {EnergyKind::ElectronCapture, "Q(EC)", -1, 0, {}, false, nullptr},
     {EnergyKind::BetaPlusDecay, "Q(β⁺)", -1, 0, {}, false, nullptr},
     {EnergyKind::DoubleBetaMinusDecay, "Q(2β⁻)", 2, 0, {}, false, &NuclideEnergies::doubleBeta},
-    {EnergyKind::BetaDelayedNeutron, "Q(β⁻n)", 1, -1, {kNeutron}, false,
+    {EnergyKind::BetaDelayedNeutron,
+     "Q(β⁻n)",
+     1,
+     -1,
+     {kNeutron},
+     false,
      &NuclideEnergies::betaNeutron},
-    {EnergyKind::CaptureDelayedProton, "Q(εp)", -2, -1, {kProton}, false,
+    {EnergyKind::CaptureDelayedProton,
+     "Q(εp)",
+     -2,
+     -1,
+     {kProton},
+     false,
      &NuclideEnergies::captureProton},
-    {EnergyKind::QuadrupleBetaMinusDecay, "Q(4β⁻)", 4, 0, {}, false,
+    {EnergyKind::QuadrupleBetaMinusDecay,
+     "Q(4β⁻)",
+     4,
+     0,
+     {},
+     false,
      &NuclideEnergies::quadrupleBeta},
-    {EnergyKind::DeuteronAlpha, "Q(d,α)", -1, -2, {Projectile(1, 2), kAlpha}, false,
+    {EnergyKind::DeuteronAlpha,
+     "Q(d,α)",
+     -1,
+     -2,
+     {Projectile(1, 2), kAlpha},
+     false,
      &NuclideEnergies::deuteronAlpha},
-    {EnergyKind::ProtonAlpha, "Q(p,α)", -1, -3, {Projectile(1, 1), kAlpha}, false,
+    {EnergyKind::ProtonAlpha,
+     "Q(p,α)",
+     -1,
+     -3,
+     {Projectile(1, 1), kAlpha},
+     false,
      &NuclideEnergies::protonAlpha},
-    {EnergyKind::NeutronAlpha, "Q(n,α)", -2, -3, {Projectile(0, 1), kAlpha}, false,
+    {EnergyKind::NeutronAlpha,
+     "Q(n,α)",
+     -2,
+     -3,
+     {Projectile(0, 1), kAlpha},
+     false,
      &NuclideEnergies::neutronAlpha},
 }};
 
@@ -283,8 +323,8 @@ StateEnergy EnergyOfState(std::size_t stateRow, EnergyKind kind) {
         // The isomer lies higher by its excitation energy: decays and
         // reactions release that much more, separations take that much less.
         const ExactFigure excitation = Exact(state.excitation);
-        energy.figure.value = energy.figure.value +
-                              (d.separation ? -excitation.value : excitation.value);
+        energy.figure.value =
+            energy.figure.value + (d.separation ? -excitation.value : excitation.value);
         energy.figure.uncertainty =
             QuadratureSum({energy.figure.uncertainty, excitation.uncertainty});
         energy.figure.estimated |= excitation.estimated;

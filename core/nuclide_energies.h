@@ -63,7 +63,7 @@ struct WorkingTerm {
 struct StateEnergy {
     EnergyKind kind{};
     Missing missing = Missing::None;
-    std::string partner; // the nuclide it leads to, "²³⁴Th"; "" for none
+    std::string partner;         // the nuclide it leads to, "²³⁴Th"; "" for none
     bool partnerUnbound = false; // NUBASE finds the partner particle-unbound
     ExactFigure figure{};
     // false: not tabulated (an isomer's, or one the tables leave out);

@@ -25,18 +25,21 @@ std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_vi
     else
         return std::nullopt;
     const auto states = NuclideStates();
-    for (std::size_t row = GroundStateRow(nuclideRow) + 1;
-         row < states.size() && states[row].ground == nuclideRow; ++row)
-        if (states[row].level == level || states[row].label == letter)
+    const std::size_t ground = GroundStateRow(nuclideRow);
+    for (std::size_t row = ground + 1; row < states.size() && states[row].ground == nuclideRow;
+         ++row)
+        if (row - ground == level || states[row].label == letter)
             return row;
     return std::nullopt;
 }
 
 std::string IsomerTag(std::size_t stateRow) {
-    const std::uint8_t level = NuclideStates()[stateRow].level;
-    if (level == 0)
+    // Counted among the nuclide's states NUBASE lists: its own numbers skip
+    // the levels it leaves out (Sc-42's second isomer is its state 5).
+    const std::size_t rank = stateRow - GroundStateRow(NuclideStates()[stateRow].ground);
+    if (rank == 0)
         return {};
-    return level == 1 ? "m" : "m" + std::to_string(level);
+    return rank == 1 ? "m" : "m" + std::to_string(rank);
 }
 
 std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chineseFirst) {

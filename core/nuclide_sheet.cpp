@@ -118,9 +118,9 @@ std::string EnergyValueText(const StateEnergy& energy, bool chinese) {
                                    "ground state's plus the excitation energy, in quadrature"},
                                   chinese));
     else if (!energy.tabulated)
-        notes.push_back(Say(
-            {"由质量过剩得出，不确定度按平方和合成", "from the mass excesses, in quadrature"},
-            chinese));
+        notes.push_back(
+            Say({"由质量过剩得出，不确定度按平方和合成", "from the mass excesses, in quadrature"},
+                chinese));
     if (energy.partnerUnbound)
         notes.push_back(chinese ? energy.partner + "粒子不稳定"
                                 : energy.partner + " is particle-unbound");
@@ -174,8 +174,8 @@ bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {
         // stands for both); so are εp and (ε/β⁺)p.
         const bool capture = (m.mode == "EC" || m.mode == "B+") &&
                              (std::string_view(mode) == "EC" || std::string_view(mode) == "B+");
-        const bool delayedProton = (m.mode == "ECp" || m.mode == "B+p") &&
-                                   std::string_view(mode) == "B+p";
+        const bool delayedProton =
+            (m.mode == "ECp" || m.mode == "B+p") && std::string_view(mode) == "B+p";
         if (m.mode == mode || capture || delayedProton)
             return true;
     }
@@ -229,9 +229,9 @@ std::string ForbiddenModeNote(std::size_t stateRow, std::string_view mode, bool 
         const StateEnergy energy = EnergyOfState(stateRow, check.kind);
         if (energy.missing != Missing::None)
             return {};
-        const bool forbidden = check.emission ? !IsNegative(energy.figure.value) &&
-                                                    !IsZero(energy.figure.value)
-                                              : IsNegative(energy.figure.value);
+        const bool forbidden =
+            check.emission ? !IsNegative(energy.figure.value) && !IsZero(energy.figure.value)
+                           : IsNegative(energy.figure.value);
         if (forbidden)
             return Say({"（质量不允许：", " (forbidden by the masses: "}, chinese) +
                    EnergyFigureText(energy) + Say({"）", ")"}, chinese);
@@ -246,18 +246,20 @@ std::string NamesText(std::size_t stateRow, bool chinese, bool chineseNameDrawab
     const NuclideState& state = NuclideStates()[stateRow];
     const NuclideEntry& nuclide = Nuclides()[state.ground];
     const ElementNames& element = kElements[nuclide.z];
-    const std::string a = std::to_string(nuclide.a) + (state.label ? std::string(1, state.label) : "");
+    const std::string a = std::to_string(nuclide.a) + IsomerTag(stateRow);
     const std::string chineseName = std::string(element.chinese) + "-" + a;
     const std::string englishName = std::string(element.english) + "-" + a;
     const std::string symbol = std::string(element.symbol) + "-" + a;
+    // Chinese: 铀-238 · uranium-238 · U-238; English: uranium-238 · U-238 · 铀-238.
     std::vector<std::string> names;
     if (chinese && chineseNameDrawable)
         names.push_back(chineseName);
     if (withEnglishName)
         names.push_back(englishName);
-    if (!chinese && chineseNameDrawable)
-        names.push_back(chineseName);
-    names.push_back(symbol);
+    if (chinese || !chineseNameDrawable)
+        names.push_back(symbol);
+    else
+        names.insert(names.end(), {symbol, chineseName});
     std::string text;
     for (const std::string& name : names)
         text += (text.empty() ? "" : std::string(separator)) + name;
@@ -268,10 +270,10 @@ std::string AbundanceText(const std::vector<DecayMode>& modes) {
     for (const DecayMode& mode : modes)
         if (mode.mode == "IS") {
             const bool plain = IsPlainNumber(mode.uncertainty);
-            const std::string figure = plain ? PrintedFigure(mode.intensity, mode.uncertainty)
-                                             : mode.intensity + (mode.uncertainty.empty()
-                                                                     ? ""
-                                                                     : "(" + mode.uncertainty + ")");
+            const std::string figure =
+                plain ? PrintedFigure(mode.intensity, mode.uncertainty)
+                      : mode.intensity +
+                            (mode.uncertainty.empty() ? "" : "(" + mode.uncertainty + ")");
             return figure + " %";
         }
     return "—";
@@ -282,9 +284,15 @@ std::string ExcitationDescription(const NuclideState& state, bool chinese) {
     if (!state.Origin().empty())
         parts.push_back(ExcitationOriginText(state.Origin(), chinese));
     if (state.orderUncertain)
-        parts.push_back(Say({"*：基态与该同核异能态孰低尚不确定", "*: which of the ground state and this isomer lies lower is uncertain"}, chinese));
+        parts.push_back(
+            Say({"*：基态与该同核异能态孰低尚不确定",
+                 "*: which of the ground state and this isomer lies lower is uncertain"},
+                chinese));
     if (state.orderReversed)
-        parts.push_back(Say({"&：能级次序与核结构数据（ENSDF）相反", "&: the order is reversed from that of the nuclear-structure files (ENSDF)"}, chinese));
+        parts.push_back(
+            Say({"&：能级次序与核结构数据（ENSDF）相反",
+                 "&: the order is reversed from that of the nuclear-structure files (ENSDF)"},
+                chinese));
     if (state.excitation.estimated)
         parts.push_back(Say({"#：由系统学估计", "#: estimated from systematics"}, chinese));
     std::string text;
@@ -306,8 +314,8 @@ SheetSection IdentitySection(std::size_t stateRow, bool chinese, bool chineseNam
     if (!state.IsGround()) {
         std::string excitation = FigureText(Exact(state.excitation), "keV");
         if (state.orderUncertain || state.orderReversed)
-            excitation += std::string(state.orderUncertain ? " *" : "") +
-                          (state.orderReversed ? " &" : "");
+            excitation +=
+                std::string(state.orderUncertain ? " *" : "") + (state.orderReversed ? " &" : "");
         section.rows.push_back({"DataExcitation", Say({"激发能", "Excitation energy"}, chinese),
                                 excitation, ExcitationDescription(state, chinese)});
     }
@@ -346,9 +354,11 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
 
     const ExactFigure binding = StateBindingEnergy(stateRow);
     const std::string bindingWorking =
-        nuclide.a == 1 ? Say({"单个核子没有结合能：B = 0", "A single nucleon is bound by nothing: B = 0"}, chinese)
-                       : "B = " + std::to_string(nuclide.z) + "×Δ(¹H) + " +
-                             std::to_string(nuclide.n) + "×Δ(n) − Δ";
+        nuclide.a == 1
+            ? Say({"单个核子没有结合能：B = 0", "A single nucleon is bound by nothing: B = 0"},
+                  chinese)
+            : "B = " + std::to_string(nuclide.z) + "×Δ(¹H) + " + std::to_string(nuclide.n) +
+                  "×Δ(n) − Δ";
     section.rows.push_back({"DataBinding", Say({"结合能 B", "Binding energy B"}, chinese),
                             FigureText(binding, "keV"), bindingWorking});
     section.rows.push_back({"DataBindingPerNucleon",
@@ -357,8 +367,8 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
     return section;
 }
 
-SheetSection EnergySection(std::size_t stateRow, bool chinese, const char* name,
-                           const Words& title, std::span<const EnergyRow> rows, bool byDecays) {
+SheetSection EnergySection(std::size_t stateRow, bool chinese, const char* name, const Words& title,
+                           std::span<const EnergyRow> rows, bool byDecays) {
     SheetSection section{name, Say(title, chinese), {}};
     if (!byDecays) {
         for (const EnergyRow& row : rows)
@@ -414,7 +424,8 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
     // NUBASE's own digits in its own unit; a bound in place of an
     // uncertainty (">260ns") follows in brackets.
     const bool measured = IsPlainNumber(uncertainty) && !PrintedFigure(number, uncertainty).empty();
-    std::string text = prefix + (measured ? PrintedFigure(number, uncertainty) : std::string(number)) +
+    std::string text = prefix +
+                       (measured ? PrintedFigure(number, uncertainty) : std::string(number)) +
                        mark + " " + UnitText(state.HalfLifeUnit());
     if (!measured && !uncertainty.empty())
         text += " (" + std::string(uncertainty) + ")";

@@ -4,10 +4,11 @@
 #include "concise_uncertainty.h"
 #include "decimal_text.h"
 #include "nuclide_data.h"
-#include "nuclide_energies.h"
-#include "state_figures.h"
 #include "nuclide_elements.h"
+#include "nuclide_energies.h"
+#include "nuclide_isomers.h"
 #include "physics.h"
+#include "state_figures.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,8 +77,7 @@ std::string NuclideFiguresText(std::size_t stateRow, bool chinese,
         text = label("本程序", "ours") + " DeltaE " + Fixed(mev, 6) + " MeV, " +
                label("每核子", "per nucleon") + " " + Fixed(mev * 1000 / entry.a, 4) + " keV | ";
     }
-    const std::string name =
-        NuclideEntryText(entry, false) + (state.IsGround() ? "" : std::string(1, state.label));
+    const std::string name = NuclideEntryText(entry, false) + IsomerTag(stateRow);
     text += (state.IsGround() ? "AME2020 " : "AME2020/NUBASE2020 ") + name + ": " +
             label("结合能", "B") + " " + total + mark + " MeV, " + label("每核子", "B/A") + " " +
             ConciseFigure(perNucleon.value, perNucleon.uncertainty) + mark + " keV, " +

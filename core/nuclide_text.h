@@ -25,8 +25,7 @@ std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bo
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese = true,
                                std::optional<double> ourDeltaE = std::nullopt);
 // The same for a state of NuclideStates(): an isomer's own B, B/A and mass.
-std::string NuclideFiguresText(std::size_t stateRow, bool chinese,
-                               std::optional<double> ourDeltaE);
+std::string NuclideFiguresText(std::size_t stateRow, bool chinese, std::optional<double> ourDeltaE);
 
 // After a list row when the typed text names an isomeric state ("m") that
 // NUBASE2020 does not list: the row offered is the ground state.

@@ -1,7 +1,10 @@
 #include "nuclide_data_window.h"
 
 #include "handler_guard.h"
+#include "nuclide_completer.h"
+#include "nuclide_data.h"
 #include "nuclide_sheet.h"
+#include "nuclide_table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +27,12 @@ QString Utf8(const std::string& text) {
 
 QString Name(const char* name) {
     return QString::fromLatin1(name);
+}
+
+// Setting a label's text lays it out again; most texts stay as they were.
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
 }
 
 // A figure the user can select and copy, and reach with Tab.
@@ -54,6 +63,19 @@ NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll_, 1);
+    page_ = new QWidget;
+    page_->setObjectName(Name("DataPage"));
+    grid_ = new QGridLayout(page_);
+    grid_->setColumnStretch(1, 1);
+    hint_ = FigureLabel(QString(), page_);
+    hint_->setObjectName(Name("DataNoNuclide"));
+    legend_ = FigureLabel(QString(), page_);
+    legend_->setObjectName(Name("DataLegend"));
+    citation_ = FigureLabel(QString(), page_);
+    citation_->setObjectName(Name("DataCitation"));
+    for (QLabel* label : {hint_, legend_, citation_})
+        label->hide();
+    scroll_->setWidget(page_);
 
     auto* buttons = new QHBoxLayout;
     BtnCopy = new QPushButton(this);
@@ -75,27 +97,33 @@ NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    Rebuild();
+    Refresh();
 }
 
 void NuclideDataWindow::ShowState(int stateRow) {
     if (stateRow == state_)
         return;
     state_ = stateRow;
-    Rebuild();
+    Refresh();
 }
 
 void NuclideDataWindow::SetChinese(bool chinese) {
     if (chinese == chinese_)
         return;
     chinese_ = chinese;
-    Rebuild();
+    Refresh();
+}
+
+bool NuclideDataWindow::ChineseNameDrawable() const {
+    const NuclideState& state = NuclideStates()[static_cast<std::size_t>(state_)];
+    return nuklidor::ChineseNameDrawable(heading_->font(), Nuclides()[state.ground].z);
 }
 
 QString NuclideDataWindow::BlockText() const {
     if (state_ < 0)
         return Utf8(NoNuclideText(chinese_));
-    return Utf8(NuclideSheetBlock(BuildNuclideSheet(static_cast<std::size_t>(state_), chinese_)));
+    return Utf8(NuclideSheetBlock(
+        BuildNuclideSheet(static_cast<std::size_t>(state_), chinese_, ChineseNameDrawable())));
 }
 
 void NuclideDataWindow::CopyAll() {
@@ -111,63 +139,112 @@ void NuclideDataWindow::ApplyTexts() {
     BtnCopy->setEnabled(state_ >= 0);
 }
 
-// The figures are laid out afresh for each state: a grid of label and
-// value, a section title above each part.
-void NuclideDataWindow::Rebuild() {
+void NuclideDataWindow::Refresh() {
     ApplyTexts();
-    auto* page = new QWidget;
-    page->setObjectName(Name("DataPage"));
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
-    const QString title = chinese_ ? QStringLiteral("核素数据") : QStringLiteral("Nuclide data");
-    if (state_ < 0) {
-        heading_->setText(title);
-        setWindowTitle(title);
-        QLabel* hint = FigureLabel(Utf8(NoNuclideText(chinese_)), page);
-        hint->setObjectName(Name("DataNoNuclide"));
-        grid->addWidget(hint, 0, 0, 1, 2);
-        grid->setRowStretch(1, 1);
-        scroll_->setWidget(page);
-        SetTabOrder({hint});
-        return;
-    }
-    const NuclideSheet sheet = BuildNuclideSheet(static_cast<std::size_t>(state_), chinese_);
-    heading_->setText(Utf8(sheet.heading));
-    setWindowTitle(title + QStringLiteral(" — ") + Utf8(sheet.heading));
-    int line = 0;
-    QList<QWidget*> figures;
-    for (const SheetSection& section : sheet.sections) {
-        auto* sectionTitle = new QLabel(Utf8(section.title), page);
-        sectionTitle->setObjectName(Utf8(section.name));
-        QFont bold = sectionTitle->font();
+    if (state_ < 0)
+        ShowNoNuclide();
+    else
+        ShowSheet(
+            BuildNuclideSheet(static_cast<std::size_t>(state_), chinese_, ChineseNameDrawable()));
+}
+
+QLabel* NuclideDataWindow::SectionTitle(const QString& name) {
+    QLabel*& title = sectionTitles_[name];
+    if (title == nullptr) {
+        title = new QLabel(page_);
+        title->setObjectName(name);
+        QFont bold = title->font();
         bold.setBold(true);
-        sectionTitle->setFont(bold);
-        grid->addWidget(sectionTitle, line++, 0, 1, 2);
-        for (const SheetRow& row : section.rows) {
-            auto* label = new QLabel(Utf8(row.label), page);
-            label->setObjectName(Utf8(row.name) + QStringLiteral("Label"));
-            QLabel* value = FigureLabel(Utf8(row.value), page);
-            value->setObjectName(Utf8(row.name));
-            // Read aloud as the figure with its label: a label's text is
-            // its name to assistive tools.
-            value->setAccessibleName(Utf8(row.label + ": " + row.value));
-            label->setBuddy(value);
-            if (!row.working.empty()) {
-                value->setToolTip(Utf8(row.working));
-                value->setAccessibleDescription(Utf8(row.working));
+        title->setFont(bold);
+    }
+    return title;
+}
+
+NuclideDataWindow::FigureLine& NuclideDataWindow::Line(const QString& name) {
+    FigureLine& line = lines_[name];
+    if (line.value == nullptr) {
+        line.label = new QLabel(page_);
+        line.label->setObjectName(name + QStringLiteral("Label"));
+        line.value = FigureLabel(QString(), page_);
+        line.value->setObjectName(name);
+        line.label->setBuddy(line.value);
+    }
+    return line;
+}
+
+// The grid holds the widgets of the sheet shown, in its order; a choice
+// whose rows stand as the last one's leaves the grid as it is.
+void NuclideDataWindow::Place(const QList<Placement>& placements) {
+    QList<QWidget*> order;
+    for (const Placement& placement : placements)
+        order << placement.widget;
+    if (order == placed_)
+        return;
+    for (QWidget* widget : std::as_const(placed_)) {
+        grid_->removeWidget(widget);
+        if (!order.contains(widget))
+            widget->hide();
+    }
+    grid_->setRowStretch(stretchRow_, 0);
+    for (const Placement& placement : placements) {
+        if (placement.span == 2)
+            grid_->addWidget(placement.widget, placement.row, 0, 1, 2);
+        else
+            grid_->addWidget(placement.widget, placement.row, placement.column,
+                             placement.column == 0 ? Qt::AlignTop : Qt::Alignment());
+        placement.widget->show();
+    }
+    stretchRow_ = placements.isEmpty() ? 0 : placements.back().row + 1;
+    grid_->setRowStretch(stretchRow_, 1);
+    placed_ = order;
+    QList<QWidget*> figures;
+    for (const Placement& placement : placements)
+        if (placement.widget->focusPolicy() == Qt::StrongFocus)
+            figures << placement.widget;
+    SetTabOrder(figures);
+}
+
+void NuclideDataWindow::ShowNoNuclide() {
+    const QString title = chinese_ ? QStringLiteral("核素数据") : QStringLiteral("Nuclide data");
+    SetText(heading_, title);
+    setWindowTitle(title);
+    SetText(hint_, Utf8(NoNuclideText(chinese_)));
+    Place({{hint_, 0, 0, 2}});
+}
+
+void NuclideDataWindow::ShowSheet(const NuclideSheet& sheet) {
+    const QString title = chinese_ ? QStringLiteral("核素数据") : QStringLiteral("Nuclide data");
+    SetText(heading_, Utf8(sheet.heading));
+    setWindowTitle(title + QStringLiteral(" — ") + Utf8(sheet.heading));
+    QList<Placement> placements;
+    int row = 0;
+    for (const SheetSection& section : sheet.sections) {
+        QLabel* sectionTitle = SectionTitle(Utf8(section.name));
+        SetText(sectionTitle, Utf8(section.title));
+        placements.push_back({sectionTitle, row++, 0, 2});
+        for (const SheetRow& figure : section.rows) {
+            const FigureLine& line = Line(Utf8(figure.name));
+            SetText(line.label, Utf8(figure.label));
+            SetText(line.value, Utf8(figure.value));
+            // Read aloud as the figure with its label; its working or the
+            // meaning of its marks is the description and the tooltip.
+            const QString spoken = Utf8(figure.label + ": " + figure.value);
+            if (line.value->accessibleName() != spoken)
+                line.value->setAccessibleName(spoken);
+            const QString working = Utf8(figure.working);
+            if (line.value->toolTip() != working) {
+                line.value->setToolTip(working);
+                line.value->setAccessibleDescription(working);
             }
-            grid->addWidget(label, line, 0, Qt::AlignTop);
-            grid->addWidget(value, line++, 1);
-            figures << value;
+            placements.push_back({line.label, row, 0, 1});
+            placements.push_back({line.value, row++, 1, 1});
         }
     }
-    auto* citation = FigureLabel(Utf8(sheet.citation), page);
-    citation->setObjectName(Name("DataCitation"));
-    grid->addWidget(citation, line++, 0, 1, 2);
-    grid->setRowStretch(line, 1);
-    scroll_->setWidget(page);
-    figures << citation;
-    SetTabOrder(figures);
+    SetText(legend_, Utf8(sheet.legend));
+    SetText(citation_, Utf8(sheet.citation));
+    placements.push_back({legend_, row++, 0, 2});
+    placements.push_back({citation_, row++, 0, 2});
+    Place(placements);
 }
 
 // Tab goes down the figures as they read, then to the buttons.

@@ -20,8 +20,8 @@ DATA_WINDOW = "核素数据 — 铀-238 U-238"
 # Figures of uranium-238 by the name a screen reader reads, and their text.
 FIGURES = [
     ("Q(α)", "4269.9(21) keV"),
-    ("半衰期", "4.4630(30) Gy = 1.40839(95)×10¹⁷ s"),
-    ("衰变方式", "α 100%; SF 5.44(7)e-5%; 2β⁻ 2.2(3)e-10%"),
+    ("半衰期", "4.463(3) Gy = 1.408(1)×10¹⁷ s"),
+    ("衰变方式", "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"),
     ("S(n)", "6153.7(13) keV"),
 ]
 
@@ -64,6 +64,15 @@ def run_checks(session):
               for n, node in zip(names, labels)),
           "Q(α) describes its working from the mass excesses")
     check(all(name_of(node) for node in labels), "every label in the data window has a name")
+    # The marks are explained where they stand and once for the window.
+    check(any(n and n.startswith("衰变方式: ") and "α：α衰变" in node.get_description()
+              for n, node in zip(names, labels)),
+          "the decay modes describe what each symbol means")
+    check(any(n and n.startswith("原子质量（千克）: ") and "TotalMass" in node.get_description()
+              for n, node in zip(names, labels)),
+          "the mass in kilograms says which unit it uses and why TotalMass differs")
+    check(any((n or "").startswith("图例：") for n in names),
+          "a legend line says what '#', '*' and '&' mean")
 
     # Tab reaches the figures; each focused one is read by its name.
     reached = set()

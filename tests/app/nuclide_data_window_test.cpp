@@ -1,11 +1,16 @@
 // The nuclide data window in the real program: opened with F2, following the
 // name box's choice and the language, copied, added to the print area, and
 // worked from the keyboard alone.
+#include "nuclide_completer.h"
+#include "nuclide_data.h"
 #include "nuclide_data_window.h"
 #include "nuclide_energies.h"
+#include "nuclide_sheet.h"
+#include "nuclide_table.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -56,8 +61,8 @@ TEST_F(NuclideDataWindowTest, ShowsTheChosenNuclideAndFollowsEachNewChoice) {
         const char* expected;
     } rows[] = {
         {"DataQAlpha", "4269.9(21) keV"},
-        {"DataHalfLife", "4.4630(30) Gy = 1.40839(95)×10¹⁷ s"},
-        {"DataDecays", "α 100%; SF 5.44(7)e-5%; 2β⁻ 2.2(3)e-10%"},
+        {"DataHalfLife", "4.463(3) Gy = 1.408(1)×10¹⁷ s"},
+        {"DataDecays", "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"},
         {"DataAbundance", "99.2742(10) %"},
         {"DataNumbers", "92, 146, 238"},
         {"DataSn", "6153.7(13) keV"},
@@ -79,14 +84,72 @@ TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
     window->EditNameNuclideChosen(static_cast<int>(technetium), QStringLiteral("锝-99m Tc-99m"),
                                   static_cast<int>(GroundStateRow(technetium) + 1));
     EXPECT_EQ(Figure("DataHeading"), QStringLiteral("锝-99m Tc-99m"));
-    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.00660(20) h = 2.162376(72)×10⁴ s"));
+    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.0066(2) h = 2.1624(1)×10⁴ s"));
     EXPECT_EQ(Figure("DataSpinParity"), QStringLiteral("1/2-*"));
     EXPECT_EQ(Figure("DataDecays"), QStringLiteral("IT ≈100%; β⁻ 0.0037(6)%"));
     EXPECT_EQ(Figure("DataExcitation"), QStringLiteral("142.6836(11) keV"));
     // 98.906249681 u + 142.6836 keV / 931494.10242 keV/u = 98.9064028581 u.
     EXPECT_TRUE(Figure("DataMass").startsWith(QStringLiteral("98.90640286")))
         << Figure("DataMass").toStdString();
-    EXPECT_EQ(Figure("DataMassKg"), QStringLiteral("1.642379254e-25 kg"));
+    // × 1.66053906660(50)×10⁻²⁷ kg, the evaluation's unit.
+    EXPECT_EQ(Figure("DataMassKg"), QStringLiteral("1.642379459(16)×10⁻²⁵ kg"));
+    EXPECT_TRUE(FigureLabel("DataMassKg")->toolTip().contains(QStringLiteral("TotalMass")));
+    // Separations take the excitation energy, decays give it: said per line.
+    EXPECT_TRUE(Figure("DataSn").contains(QStringLiteral("基态值减激发能")))
+        << Figure("DataSn").toStdString();
+    EXPECT_TRUE(Figure("DataQBetaMinus").contains(QStringLiteral("基态值加激发能")))
+        << Figure("DataQBetaMinus").toStdString();
+    // The status bar gives the isomer's own binding energy: the ground
+    // state's 852747.44(91) keV less 142.6836 keV.
+    EXPECT_TRUE(window->StatusPanel2->text().contains(QStringLiteral("结合能B 852.60475(91) MeV")))
+        << window->StatusPanel2->text().toStdString();
+
+    // A ground state chosen next shows no excitation row.
+    Choose(92, 238, "铀-238 U-238");
+    EXPECT_FALSE(FigureLabel("DataExcitation")->isVisible());
+    EXPECT_TRUE(FigureLabel("DataQAlpha")->isVisible());
+}
+
+TEST_F(NuclideDataWindowTest, EnglishLeadsInEnglish) {
+    Choose(92, 238, "铀-238 U-238");
+    PressF2();
+    window->MnuEnglishClick();
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("U-238 铀-238"));
+    EXPECT_EQ(Figure("DataName"), QStringLiteral("uranium-238 · U-238 · 铀-238"));
+    EXPECT_TRUE(Figure("DataLegend").startsWith(QStringLiteral("Legend:")));
+    window->MnuChineseClick();
+    EXPECT_EQ(Figure("DataHeading"), QStringLiteral("铀-238 U-238"));
+}
+
+// Names whose Chinese characters the window's font lacks (鿫 of oganesson
+// in the packaged font) give way to the symbol, so no box is drawn.
+TEST_F(NuclideDataWindowTest, EveryNameIsDrawnWithGlyphsTheFontHas) {
+    PressF2();
+    const QFont font = FigureLabel("DataHeading")->font();
+    const QFontMetrics metrics(font);
+    int checked = 0;
+    for (std::size_t state = 0; state < NuclideStates().size(); ++state) {
+        const int z = Nuclides()[NuclideStates()[state].ground].z;
+        for (const bool chinese : {true, false}) {
+            const NuclideSheet sheet =
+                BuildNuclideSheet(state, chinese, ChineseNameDrawable(font, z));
+            QString names = QString::fromUtf8(sheet.heading);
+            for (const SheetRow& row : sheet.sections.front().rows)
+                if (row.name == "DataName")
+                    names += QString::fromUtf8(row.value);
+            for (const char32_t c : names.toUcs4())
+                ASSERT_TRUE(c == U' ' || metrics.inFontUcs4(c))
+                    << "U+" << std::hex << static_cast<unsigned>(c) << " in "
+                    << names.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2 * static_cast<int>(NuclideStates().size()));
+    const std::size_t oganesson = GroundStateRow(*FindNuclideRow(118, 294));
+    window->EditNameNuclideChosen(static_cast<int>(*FindNuclideRow(118, 294)),
+                                  QStringLiteral("Og-294"), static_cast<int>(oganesson));
+    EXPECT_FALSE(Figure("DataHeading").contains(QChar(0x9FEB)))
+        << Figure("DataHeading").toStdString();
 }
 
 // Opened after the isomer was chosen, the window shows the isomer, not its
@@ -128,7 +191,7 @@ TEST_F(NuclideDataWindowTest, CopiesTheFiguresAndAddsThemToThePrintArea) {
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("earlier line"));
     EXPECT_EQ(lines[1], QStringLiteral("核素数据：铀-238 U-238"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.4630(30) Gy = 1.40839(95)×10¹⁷ s")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.463(3) Gy = 1.408(1)×10¹⁷ s")));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("评价数据：AME2020")))
         << lines.last().toStdString();
 }

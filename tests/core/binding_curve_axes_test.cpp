@@ -26,9 +26,10 @@ constexpr PointCase kPoints[] = {
     {"He-4", 56 + 4 * 2, 353.5 - 7.0739156 * 37.5, "He-4"},
     {"U-238", 56 + 238 * 2, 353.5 - 7.5701262 * 37.5, "U-238"},
     {"H-1", 56 + 1 * 2, 353.5, "n-1"}, // both bind nothing: on the zero line
-    // Unbound: below the zero line at their value, not on it.
-    {"Li-3", 56 + 3 * 2, 353.5 + 2.267 * 37.5, "Li-3"},
-    {"B-6", 56 + 6 * 2, 353.5 + 0.467 * 37.5, "B-6"},
+    // Unbound: below the zero line at their value, not on it; B/A from the
+    // mass excesses, (3 Δ(¹H) − Δ(³Li)) / 3 and (5 Δ(¹H) + Δ(n) − Δ(⁶B)) / 6.
+    {"Li-3", 56 + 3 * 2, 353.5 + 2.2666956027 * 37.5, "Li-3"},
+    {"B-6", 56 + 6 * 2, 353.5 + 0.4673044367 * 37.5, "B-6"},
 };
 
 std::string NameOf(std::optional<int> nuclide) {
@@ -44,7 +45,8 @@ TEST(BindingCurveAxes, PointsStandAtTheirMassNumberAndBindingEnergy) {
                 found = &entry;
         ASSERT_NE(found, nullptr) << row.nuclide;
         EXPECT_DOUBLE_EQ(axes.PointX(*found), row.x) << row.nuclide;
-        EXPECT_NEAR(axes.PointY(*found), row.y, 1e-9) << row.nuclide;
+        // B/A from the mass excesses: within the file's printed rounding.
+        EXPECT_NEAR(axes.PointY(*found), row.y, 1e-5) << row.nuclide;
         EXPECT_EQ(NameOf(axes.NuclideNear(Nuclides(), row.x + 1, row.y - 1, 3)), row.nearest)
             << row.nuclide;
     }

@@ -27,7 +27,7 @@ const NuclideEntry& Entry(const std::string& name) {
 TEST(CurveLabelPlacer, NamesCoverNoPointAndNoOtherName) {
     const char* landmarks[] = {"H-2", "He-4", "C-12", "O-16", "Fe-56"};
     const char* chosen[] = {"Fe-56", "Ni-62", "U-238", "Li-3", "He-4", "Sn-120", "Og-295"};
-    for (const auto [width, height] : {std::pair{1000, 650}, std::pair{700, 420}})
+    for (const auto& [width, height] : {std::pair{1000, 650}, std::pair{700, 420}})
         for (const char* choice : chosen) {
             const BindingCurveAxes axes(width, height);
             CurveLabelPlacer placer(axes.PlotLeft(), axes.PlotTop(), axes.PlotRight(),

@@ -169,8 +169,13 @@ def read_nubase(path):
             }
             if s["i"] and s["letter"] == "-":
                 raise SystemExit(f"nubase: isomer without a letter: {line!r}")
+            s["rank"] = 0 if s["i"] == 0 else states[-1]["rank"] + 1
             states.append(s)
     return states
+
+
+def isomer_tag(s):
+    return "" if s["i"] == 0 else "m" if s["rank"] == 1 else f"m{s['rank']}"
 
 
 # ---------------------------------------------------------------- notation
@@ -470,7 +475,9 @@ def build_expectations(ev):
 
     figures = {
         "DataNumbers": lambda s: f"{s['z']}, {s['a'] - s['z']}, {s['a']}",
-        "DataName": lambda s: f"{s['el']}-{s['a']}{'' if s['letter'] == '-' else s['letter']}",
+        # The first isomer is "m", later ones m2, m3 … in NUBASE's order, as
+        # people write them (NUBASE's own letters are n, p, q …).
+        "DataName": lambda s: f"{s['el']}-{s['a']}{isomer_tag(s)}",
         "DataExcitation": lambda s: (
             keV(s["ex"]) + (" *" if s.get("order_uncertain") else "") + (" &" if s.get("order_reversed") else "")
         ) if s["ex"] else None,

@@ -27,7 +27,7 @@ struct CellCase {
 
 // Fe-56: mass.mas20 B/A 8790.3563(48) keV, mass 55.934935537(287) u;
 // nubase_4.mas20 "stbl", "IS=91.754 106". Co-60: "5.2714 y 0.0006",
-// two digits of uncertainty as everywhere: 5.27140(60) y;
+// NUBASE's own digits: 5.2714(6) y;
 // "B-=100". Og-295: B/A 7075.8(22)# keV, mass 295.216178#(703#) u,
 // 0.68 s (0.54), α. Li-3: Δ 28667#(2000#) keV, so B = 3 Δ(¹H) − Δ
 // = −6800.09 keV, B/A −2266.70(66667) keV: −2.270(670)# MeV.
@@ -36,7 +36,7 @@ const CellCase kCells[] = {
     {"Fe-56", ChartColouring::MeasuredOrEstimated, {"55.93493554(29)", "91.754(106) %"}},
     {"Fe-56", ChartColouring::HalfLife, {"91.754(106) %"}},
     {"Fe-56", ChartColouring::MainDecay, {"91.754(106) %"}},
-    {"Co-60", ChartColouring::HalfLife, {"5.27140(60) y"}},
+    {"Co-60", ChartColouring::HalfLife, {"5.2714(6) y"}},
     {"Co-60", ChartColouring::MainDecay, {"β⁻"}},
     {"Og-295", ChartColouring::BindingPerNucleon, {"7.0758(22)#"}},
     {"Og-295", ChartColouring::MeasuredOrEstimated, {"295.21618(70)#"}},
@@ -56,7 +56,7 @@ TEST(ChartCellFigures, WordsFollowTheLanguage) {
     EXPECT_EQ(ChartCellFigures(Entry("Co-60"), ChartColouring::MainDecay, true),
               std::vector<std::string>{"β⁻"});
     EXPECT_EQ(ChartCellFigures(Entry("Co-60"), ChartColouring::HalfLife, true),
-              std::vector<std::string>{"5.27140(60) y"});
+              std::vector<std::string>{"5.2714(6) y"});
 }
 
 struct MoveCase {

@@ -64,10 +64,12 @@ constexpr PositionCase kPositions[] = {
     {"Li-3", 0.0}, // B/A below zero, estimated
 };
 
+// The file prints B/A to half a thousandth of a keV; the chart takes it from
+// the mass excesses as every window does, so it agrees to that rounding.
 TEST(NuclideChartColours, BindingPerNucleonPlacesNuclidesOnTheScale) {
     for (const PositionCase& row : kPositions)
-        EXPECT_DOUBLE_EQ(BindingScalePosition(BindingPerNucleonKeV(Named(row.nuclide))),
-                         row.position)
+        EXPECT_NEAR(BindingScalePosition(BindingPerNucleonKeV(Named(row.nuclide))), row.position,
+                    0.0006 / 2800)
             << row.nuclide;
     EXPECT_GT(BindingScalePosition(BindingPerNucleonKeV(Named("Fe-56"))), 0.99);
     EXPECT_EQ(CellColour(Named("H-2"), ChartColouring::BindingPerNucleon), (Rgb{0x44, 0x01, 0x54}));

@@ -119,8 +119,7 @@ TEST(NuclideEnergies, EveryTabulatedFigureAgreesWithItsWorkingToRounding) {
                 continue;
             long double tolerance = 0.5L * std::pow(10.0L, -e.figure.value.decimals) + 1e-9L;
             for (const WorkingTerm& term : e.working)
-                tolerance +=
-                    term.count * 0.5L * std::pow(10.0L, -term.massExcess.value.decimals);
+                tolerance += term.count * 0.5L * std::pow(10.0L, -term.massExcess.value.decimals);
             const long double difference =
                 std::fabs(DecimalValue(e.figure.value) - DecimalValue(e.workingSum));
             ASSERT_LE(difference, tolerance)

@@ -48,6 +48,12 @@ TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
         {"U-238 decays", 92, 238, 0, false, "DataDecays",
          "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"},
         {"U-238 abundance", 92, 238, 0, false, "DataAbundance", "99.2742(10) %"},
+        // Every relation as NUBASE writes it: "B-A<0.004".
+        {"Be-14 decays with a bound", 4, 14, 0, false, "DataDecays",
+         "β⁻ 100%; β⁻n 86(6)%; β⁻2n 5(2)%; β⁻t 0.02(1)%; β⁻α <0.004%"},
+        // The longest spin and parity texts of the file, read whole.
+        {"Al-26m spin with isospin", 13, 26, 1, false, "DataSpinParity", "0+      T=1"},
+        {"Er-151n spin, two values", 68, 151, 2, false, "DataSpinParity", "(65/2-,61/2+)"},
         {"U-238 spin", 92, 238, 0, false, "DataSpinParity", "0+"},
         {"U-238 numbers", 92, 238, 0, false, "DataNumbers", "92, 146, 238"},
         {"U-238 name", 92, 238, 0, true, "DataName", "铀-238 · uranium-238 · U-238"},
@@ -123,7 +129,7 @@ TEST(NuclideSheet, MakesABlockForThePrintAreaCitingTheEvaluationsLast) {
         const std::string block = NuclideSheetBlock(sheet);
         const std::string first = block.substr(0, block.find('\n'));
         const std::string last = block.substr(block.rfind('\n') + 1);
-        EXPECT_EQ(first, chinese ? "核素数据：钋-210 Po-210" : "Nuclide data: 钋-210 Po-210");
+        EXPECT_EQ(first, chinese ? "核素数据：钋-210 Po-210" : "Nuclide data: Po-210 钋-210");
         EXPECT_NE(last.find("AME2020"), std::string::npos) << last;
         EXPECT_NE(last.find("NUBASE2020"), std::string::npos) << last;
         EXPECT_NE(block.find(chinese ? "Q(α)：5407.531(71) keV\n" : "Q(α): 5407.531(71) keV\n"),

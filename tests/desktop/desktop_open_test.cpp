@@ -259,7 +259,7 @@ TEST_F(DesktopOpenTest, WithNothingToOpenTheAddressTheWebEntrySaysSoAndShowsIt) 
 // The desktop has an application for the address, but opening it fails
 // (the opener itself says so): the box appears as when nothing could open
 // it, with the address to copy.
-TEST_F(DesktopOpenTest, DISABLED_AnAddressTheDesktopFailedToOpenIsSaidSo) {
+TEST_F(DesktopOpenTest, AnAddressTheDesktopFailedToOpenIsSaidSo) {
     QList<QUrl> asked;
     window->SetUrlOpener([&asked](const QUrl& url) {
         asked << url;
