@@ -26,6 +26,7 @@ class NuclideCompleter;
 class NuclideDataWindow;
 class PrintArea;
 class PrintJob;
+class ReactionWindow;
 class ResultAnnouncer;
 class TAboutBox;
 
@@ -72,6 +73,9 @@ public:
     void MnuAboutClick();
     void MnuNuclideDataClick();
     void MnuNuclideChartClick();
+    void MnuReactionClick();
+    // Opens the reaction window with a process typed in: "Fe-56(n,γ)".
+    void ShowReaction(const QString& process);
     void FormShow();
     // The name box's list of nuclides: typing lists, choosing loads one.
     void EditNameTextEdited(const QString& text);
@@ -110,6 +114,7 @@ public:
     QAction* MnuWeb = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuNuclideChart = nullptr;
+    QAction* MnuReaction = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
     // Tells screen readers what each command changed.
@@ -126,6 +131,9 @@ public:
 
     // The nuclide data window; none until it is first opened.
     NuclideDataWindow* DataWindow() const { return dataWindow_; }
+
+    // The reaction window; none until it is first opened.
+    ReactionWindow* ReactionEnergyWindow() const { return reactionWindow_; }
 
 signals:
     // A nuclide (a row of Nuclides()) chosen in the name box with its state
@@ -185,6 +193,7 @@ private:
     int chosenState_ = -1; // its state in NuclideStates()
     NuclideDataWindow* dataWindow_ = nullptr;
     NuclideChartWindow* chartWindow_ = nullptr;
+    ReactionWindow* reactionWindow_ = nullptr;
 };
 
 } // namespace nuklidor

@@ -131,6 +131,9 @@ void TFrmMain::CreateMenus() {
     MnuNuclideChart = CreateMenuEntry(MnuNuclide, "MnuNuclideChart", Text("核素图&Chart…"),
                                       &TFrmMain::MnuNuclideChartClick);
     MnuNuclideChart->setShortcut(Qt::Key_F3);
+    MnuReaction = CreateMenuEntry(MnuNuclide, "MnuReaction", Text("反应能量&Reaction…"),
+                                  &TFrmMain::MnuReactionClick);
+    MnuReaction->setShortcut(Qt::Key_F4);
 
     MnuHelp = bar->addMenu(Text("帮助&Help"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));

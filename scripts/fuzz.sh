@@ -13,6 +13,7 @@ seconds=${NUKLIDOR_FUZZ_SECONDS:-60}
 targets=(
     "number_text_fuzzer fuzz/corpus fuzz/number_text.dict"
     "nuclide_lookup_fuzzer fuzz/nuclide_corpus "
+    "reaction_reader_fuzzer fuzz/reaction_corpus fuzz/reaction.dict"
 )
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1
@@ -46,7 +47,7 @@ run_target() {
     if [[ $status -ne 0 || $findings -ne 0 || -z $done_line ]]; then
         # From the first report on; the progress lines before it say little.
         local first
-        first=$(grep -n -m 1 -E '^\*\*\*|^==[0-9]+==|runtime error|^ALARM|out-of-memory|^nuclide lookup:' "$log" | cut -d: -f1 || true)
+        first=$(grep -n -m 1 -E '^\*\*\*|^==[0-9]+==|runtime error|^ALARM|out-of-memory|^nuclide lookup:|^reaction reader:' "$log" | cut -d: -f1 || true)
         if [[ -n $first ]]; then
             tail -n +"$first" "$log" | grep -v -E '^    #[0-9]+ 0x' | head -n 60 >&2
         else

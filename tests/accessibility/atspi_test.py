@@ -58,7 +58,7 @@ CHECK_BOX = "自动清除以前的结果AutoClear Old Results"
 PRINT_AREA = "数据打印区Data Print Area"
 GROUPS = ["原子参数和计算区Atom Args and Calc Area", PRINT_AREA, "能量与电子伏特换算E(J) To E(eV)"]
 MENU_ITEMS = ["文件File", "退出本软件Exit", "设置Setup", "中文界面Chinese", "英文界面English",
-              "核素Nuclide", "核素数据Data…", "核素图Chart…",
+              "核素Nuclide", "核素数据Data…", "核素图Chart…", "反应能量Reaction…",
               "帮助Help", "帮助主题Content", "访问本软件网站Web", "关于本软件About"]
 APPLICATION = "Nuklidor核能星盘"
 WINDOW = "Nuklidor核能星盘2022"

@@ -191,6 +191,7 @@ TEST_F(WindowTest, TheMenuBarInOrderWithAccelerators) {
         QStringLiteral("核素&Nuclide"),
         QStringLiteral("  核素数据&Data…"),
         QStringLiteral("  核素图&Chart…"),
+        QStringLiteral("  反应能量&Reaction…"),
         QStringLiteral("帮助&Help"),
         QStringLiteral("  帮助主题&Content"),
         QStringLiteral("  访问本软件网站&Web"),
