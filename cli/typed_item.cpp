@@ -1,0 +1,82 @@
+#include "typed_item.h"
+
+#include "cli_messages.h"
+#include "nuclide_elements.h"
+#include "nuclide_lookup.h"
+#include "nuclide_table.h"
+#include "reaction_ledger.h"
+
+namespace nuklidor {
+
+namespace {
+
+// How many of the nuclides a partial name fits are named in its message.
+constexpr std::size_t kNamedCandidates = 3;
+
+std::string SymbolName(std::size_t nuclideRow) {
+    const NuclideEntry& entry = Nuclides()[nuclideRow];
+    return std::string(kElements[entry.z].symbol) + "-" + std::to_string(entry.a);
+}
+
+ItemProblem NameProblem(std::string_view typed, const NuclideLookup& lookup, bool chinese) {
+    const std::string quoted = QuotedText(typed);
+    if (lookup.named) {
+        const std::string ground = SymbolName(*lookup.named);
+        const std::string tag = "“" + EscapedText(lookup.isomer, 8) + "”";
+        return {chinese ? quoted + "：NUBASE2020未列出" + ground + "的同核异能态" + tag
+                        : quoted + ": NUBASE2020 lists no isomeric state " + tag + " of " + ground};
+    }
+    if (lookup.rows.empty())
+        return {chinese ? "不认识的核素名称或过程：" + quoted
+                        : "unknown nuclide name or process: " + quoted};
+    std::string candidates;
+    for (std::size_t i = 0; i < lookup.rows.size() && i < kNamedCandidates; ++i)
+        candidates += (i == 0 ? "" : ", ") + SymbolName(lookup.rows[i]);
+    if (lookup.rows.size() > kNamedCandidates)
+        candidates += ", …";
+    const std::string count = std::to_string(lookup.rows.size());
+    return {chinese
+                ? quoted + "不是唯一一个核素的名称，它可指" + count + "个核素（" + candidates + "）"
+                : quoted + " names no single nuclide: it fits " + count + " (" + candidates + ")"};
+}
+
+// A text the reader turns down only because it is no process at all: a
+// single word it does not know, or a name with no mode after it. Such a
+// text was meant as a name.
+bool MeantAsName(std::string_view typed, const ProcessReport& report) {
+    switch (report.problem) {
+    case ProcessProblem::Empty:
+        return true;
+    case ProcessProblem::UnknownMode:
+        return report.subject.empty();
+    case ProcessProblem::UnknownName:
+        return typed.find(report.subject) != std::string_view::npos &&
+               report.subject.size() + 2 >= typed.size();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TypedItem ReadTypedName(std::string_view typed, bool chinese) {
+    const NuclideLookup lookup = LookUpNuclide(typed);
+    if (lookup.namedState)
+        return NamedState{*lookup.namedState};
+    return NameProblem(typed, lookup, chinese);
+}
+
+TypedItem ReadTypedItem(std::string_view typed, bool chinese) {
+    const NuclideLookup lookup = LookUpNuclide(typed);
+    if (lookup.namedState)
+        return NamedState{*lookup.namedState};
+    ReactionSheet sheet = BuildReactionSheet(typed, chinese);
+    if (sheet.balanced)
+        return BalancedProcess{std::move(sheet)};
+    const LedgerResult ledger = LedgerOfText(typed);
+    if (MeantAsName(typed, ledger.report))
+        return NameProblem(typed, lookup, chinese);
+    return ItemProblem{QuotedText(typed) + (chinese ? "：" : ": ") + sheet.message};
+}
+
+} // namespace nuklidor
