@@ -147,7 +147,7 @@ int RunCli(const std::vector<std::string>& arguments, bool localeChinese, std::F
             session.Answer(options.items[i], ArgumentPlace(i + 1, chinese));
         return Finish(output, errors, session.Failed(), chinese);
     }
-    InputLines lines(input);
+    InputLines lines(fileno(input));
     for (InputLine line = lines.Next(); line.kind != InputLine::Kind::End; line = lines.Next()) {
         const std::string place = LinePlace(line.number, chinese);
         if (line.kind == InputLine::Kind::TooLong)

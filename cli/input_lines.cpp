@@ -1,17 +1,27 @@
 #include "input_lines.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace nuklidor {
 
 bool InputLines::Fill() {
     if (atEnd_)
         return false;
-    start_ = 0;
-    end_ = std::fread(buffer_, 1, sizeof buffer_, stream_);
-    if (end_ == 0)
+    start_ = end_ = 0;
+    ssize_t got = 0;
+    do
+        got = read(descriptor_, buffer_, sizeof buffer_);
+    while (got < 0 && errno == EINTR);
+    // An error reading ends the input as its end does.
+    if (got <= 0) {
         atEnd_ = true;
-    return end_ > 0;
+        return false;
+    }
+    end_ = static_cast<std::size_t>(got);
+    return true;
 }
 
 InputLine InputLines::Next() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 namespace nuklidor {
@@ -18,16 +17,18 @@ struct InputLine {
     std::size_t number{}; // counted from 1
 };
 
-// Reads lines of at most kLongestInputLine bytes from a stream, in blocks.
+// Reads lines of at most kLongestInputLine bytes from a file descriptor,
+// in blocks of what is there: a line written down a pipe is answered
+// while the writer waits, not when a block is full.
 class InputLines {
 public:
-    explicit InputLines(std::FILE* stream) : stream_(stream) {}
+    explicit InputLines(int descriptor) : descriptor_(descriptor) {}
     InputLine Next();
 
 private:
     bool Fill();
 
-    std::FILE* stream_;
+    int descriptor_;
     char buffer_[65536];
     std::size_t start_ = 0, end_ = 0;
     bool atEnd_ = false;

@@ -127,11 +127,11 @@ struct LinesCase {
 };
 
 std::vector<std::string> ReadAll(const std::string& input) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
-        fmemopen(const_cast<char*>(input.data()), input.size(), "r"), &std::fclose);
-    if (input.empty())
-        stream.reset(std::fopen("/dev/null", "r"));
-    InputLines reader(stream.get());
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
+    std::fwrite(input.data(), 1, input.size(), stream.get());
+    std::fflush(stream.get());
+    std::rewind(stream.get());
+    InputLines reader(fileno(stream.get()));
     std::vector<std::string> lines;
     std::size_t number = 0;
     for (InputLine line = reader.Next(); line.kind != InputLine::Kind::End; line = reader.Next()) {
