@@ -2,6 +2,8 @@
 
 #include "cli_messages.h"
 #include "nuclide_elements.h"
+#include "nuclide_energies.h"
+#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "reaction_ledger.h"
@@ -57,9 +59,41 @@ bool MeantAsName(std::string_view typed, const ProcessReport& report) {
     }
 }
 
+// The element whose symbol the text is exactly, case and all.
+std::optional<int> ElementOfSymbol(std::string_view symbol) {
+    for (std::size_t z = 0; z < kElements.size(); ++z)
+        if (kElements[z].symbol == symbol)
+            return static_cast<int>(z);
+    return std::nullopt;
+}
+
 } // namespace
 
+std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
+    const std::size_t dash = typed.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> z = ElementOfSymbol(typed.substr(0, dash));
+    std::string_view rest = typed.substr(dash + 1);
+    int a = 0;
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9')
+        a = a * 10 + (rest[digits++] - '0');
+    const std::string_view tag = rest.substr(digits);
+    // No leading zero, and only the tags the table writes: m, m2 … m9.
+    const bool tagWritten = tag.empty() || tag == "m" ||
+                            (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '2' && tag[1] <= '9');
+    if (!z || digits == 0 || rest[0] == '0' || !tagWritten)
+        return std::nullopt;
+    const std::optional<std::size_t> nuclide = FindNuclideRow(*z, a);
+    if (!nuclide)
+        return std::nullopt;
+    return tag.empty() ? std::optional(GroundStateRow(*nuclide)) : IsomerStateRow(*nuclide, tag);
+}
+
 TypedItem ReadTypedName(std::string_view typed, bool chinese) {
+    if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
+        return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
     if (lookup.namedState)
         return NamedState{*lookup.namedState};
@@ -67,6 +101,8 @@ TypedItem ReadTypedName(std::string_view typed, bool chinese) {
 }
 
 TypedItem ReadTypedItem(std::string_view typed, bool chinese) {
+    if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
+        return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
     if (lookup.namedState)
         return NamedState{*lookup.namedState};
