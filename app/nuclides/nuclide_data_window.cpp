@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuklidor {
@@ -168,6 +169,13 @@ NuclideDataWindow::FigureLine& NuclideDataWindow::Line(const QString& name) {
         line.value = FigureLabel(QString(), page_);
         line.value->setObjectName(name);
         line.label->setBuddy(line.value);
+        line.open = new QToolButton(page_);
+        line.open->setObjectName(name + QStringLiteral("Reaction"));
+        line.open->setText(QStringLiteral("→"));
+        line.open->setAutoRaise(true);
+        connect(line.open, &QToolButton::clicked, this, [this, name] {
+            RunGuarded(this, [&] { emit OpenProcess(lines_[name].process); });
+        });
     }
     return line;
 }
@@ -188,10 +196,10 @@ void NuclideDataWindow::Place(const QList<Placement>& placements) {
     grid_->setRowStretch(stretchRow_, 0);
     for (const Placement& placement : placements) {
         if (placement.span == 2)
-            grid_->addWidget(placement.widget, placement.row, 0, 1, 2);
+            grid_->addWidget(placement.widget, placement.row, 0, 1, 3);
         else
             grid_->addWidget(placement.widget, placement.row, placement.column,
-                             placement.column == 0 ? Qt::AlignTop : Qt::Alignment());
+                             placement.column != 1 ? Qt::AlignTop : Qt::Alignment());
         placement.widget->show();
     }
     stretchRow_ = placements.isEmpty() ? 0 : placements.back().row + 1;
@@ -199,7 +207,7 @@ void NuclideDataWindow::Place(const QList<Placement>& placements) {
     placed_ = order;
     QList<QWidget*> figures;
     for (const Placement& placement : placements)
-        if (placement.widget->focusPolicy() == Qt::StrongFocus)
+        if (placement.widget->focusPolicy() & Qt::TabFocus)
             figures << placement.widget;
     SetTabOrder(figures);
 }
@@ -237,7 +245,21 @@ void NuclideDataWindow::ShowSheet(const NuclideSheet& sheet) {
                 line.value->setAccessibleDescription(working);
             }
             placements.push_back({line.label, row, 0, 1});
-            placements.push_back({line.value, row++, 1, 1});
+            placements.push_back({line.value, row, 1, 1});
+            if (!figure.process.empty()) {
+                FigureLine& withProcess = lines_[Utf8(figure.name)];
+                withProcess.process = Utf8(figure.process);
+                const QString open = chinese_
+                                         ? QStringLiteral("在反应能量窗口中打开 %1：%2")
+                                         : QStringLiteral("Open %1 in the reaction window: %2");
+                const QString said = open.arg(Utf8(figure.label), withProcess.process);
+                if (line.open->toolTip() != said) {
+                    line.open->setToolTip(said);
+                    line.open->setAccessibleName(said);
+                }
+                placements.push_back({line.open, row, 2, 1});
+            }
+            ++row;
         }
     }
     SetText(legend_, Utf8(sheet.legend));
