@@ -1,5 +1,6 @@
 #include "nuclide_data_window.h"
 
+#include "figure_window_parts.h"
 #include "handler_guard.h"
 #include "nuclide_completer.h"
 #include "nuclide_data.h"
@@ -36,23 +37,13 @@ void SetText(QLabel* label, const QString& text) {
         label->setText(text);
 }
 
-// A figure the user can select and copy, and reach with Tab.
-QLabel* FigureLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    return label;
-}
-
 } // namespace
 
 NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(Name("FrmNuclideData"));
     resize(640, 720);
     auto* layout = new QVBoxLayout(this);
-    heading_ = FigureLabel(QString(), this);
+    heading_ = FigureLabel(this);
     heading_->setObjectName(Name("DataHeading"));
     QFont bold = heading_->font();
     bold.setBold(true);
@@ -68,28 +59,20 @@ NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     page_->setObjectName(Name("DataPage"));
     grid_ = new QGridLayout(page_);
     grid_->setColumnStretch(1, 1);
-    hint_ = FigureLabel(QString(), page_);
+    hint_ = FigureLabel(page_);
     hint_->setObjectName(Name("DataNoNuclide"));
-    legend_ = FigureLabel(QString(), page_);
+    legend_ = FigureLabel(page_);
     legend_->setObjectName(Name("DataLegend"));
-    citation_ = FigureLabel(QString(), page_);
+    citation_ = FigureLabel(page_);
     citation_->setObjectName(Name("DataCitation"));
     for (QLabel* label : {hint_, legend_, citation_})
         label->hide();
     scroll_->setWidget(page_);
 
-    auto* buttons = new QHBoxLayout;
-    BtnCopy = new QPushButton(this);
-    BtnCopy->setObjectName(Name("BtnCopy"));
-    BtnAddToPrintArea = new QPushButton(this);
-    BtnAddToPrintArea->setObjectName(Name("BtnAddToPrintArea"));
-    BtnClose = new QPushButton(this);
-    BtnClose->setObjectName(Name("BtnClose"));
-    buttons->addStretch(1);
-    buttons->addWidget(BtnCopy);
-    buttons->addWidget(BtnAddToPrintArea);
-    buttons->addWidget(BtnClose);
-    layout->addLayout(buttons);
+    const FigureButtons buttons = AddFigureButtons(this, layout);
+    BtnCopy = buttons.copy;
+    BtnAddToPrintArea = buttons.addToPrintArea;
+    BtnClose = buttons.close;
 
     connect(BtnCopy, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { CopyAll(); }); });
@@ -132,10 +115,7 @@ void NuclideDataWindow::CopyAll() {
 }
 
 void NuclideDataWindow::ApplyTexts() {
-    BtnCopy->setText(chinese_ ? QStringLiteral("复制全部(&C)") : QStringLiteral("&Copy all"));
-    BtnAddToPrintArea->setText(chinese_ ? QStringLiteral("加入打印区(&P)")
-                                        : QStringLiteral("Add to &print area"));
-    BtnClose->setText(chinese_ ? QStringLiteral("关闭") : QStringLiteral("Close"));
+    SetFigureButtonTexts({BtnCopy, BtnAddToPrintArea, BtnClose}, chinese_);
     BtnAddToPrintArea->setEnabled(state_ >= 0);
     BtnCopy->setEnabled(state_ >= 0);
 }
@@ -166,7 +146,7 @@ NuclideDataWindow::FigureLine& NuclideDataWindow::Line(const QString& name) {
     if (line.value == nullptr) {
         line.label = new QLabel(page_);
         line.label->setObjectName(name + QStringLiteral("Label"));
-        line.value = FigureLabel(QString(), page_);
+        line.value = FigureLabel(page_);
         line.value->setObjectName(name);
         line.label->setBuddy(line.value);
         line.open = new QToolButton(page_);
