@@ -297,10 +297,7 @@ std::string ExcitationDescription(const NuclideState& state, bool chinese) {
                 chinese));
     if (state.excitation.estimated)
         parts.push_back(Say({"#：由系统学估计", "#: estimated from systematics"}, chinese));
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : Say({"；", "; "}, chinese)) + part;
-    return text;
+    return JoinedNotes(parts, chinese);
 }
 
 SheetSection IdentitySection(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
