@@ -17,6 +17,7 @@ void TFrmMain::MnuNuclideDataClick() {
         connect(this, &TFrmMain::LanguageChosen, dataWindow_, &NuclideDataWindow::SetChinese);
         connect(dataWindow_, &NuclideDataWindow::AddToPrintArea, this,
                 [this](const QString& block) { Memo->AddLine(block.toStdString()); });
+        connect(dataWindow_, &NuclideDataWindow::OpenProcess, this, &TFrmMain::ShowReaction);
     }
     dataWindow_->SetChinese(FChinese);
     dataWindow_->ShowState(chosenState_);

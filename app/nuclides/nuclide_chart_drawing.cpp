@@ -4,6 +4,7 @@
 #include "nuclide_chart_cell_text.h"
 #include "nuclide_chart_view.h"
 #include "nuclide_elements.h"
+#include "nuclide_lifetimes.h"
 #include "utf8_text.h"
 
 #include <QLinearGradient>
@@ -390,13 +391,16 @@ void NuclideChartView::DrawLegend(QPainter& painter) const {
     }
     case ChartColouring::HalfLife: {
         const int top = title(say("半衰期 T½（对数标度）", "Half-life T½ (log scale)"));
-        // 1 h = 3600 s, 1 y = 31556926 s, 1 My = 3.16×10¹³ s.
+        // NUBASE's own units, its year among them.
+        const auto at = [](const char* unit) {
+            return HalfLifeScalePosition(std::log10(static_cast<double>(TimeUnitSeconds(unit))));
+        };
         const std::vector<std::pair<double, QString>> ticks{
-            {HalfLifeScalePosition(-9), QStringLiteral("≤ 1 ns")},
-            {HalfLifeScalePosition(-3), QStringLiteral("1 ms")},
-            {HalfLifeScalePosition(std::log10(3600.0)), QStringLiteral("1 h")},
-            {HalfLifeScalePosition(std::log10(31556926.08)), say("1 年", "1 y")},
-            {HalfLifeScalePosition(std::log10(31556926.08e6)), QStringLiteral("1 My")},
+            {at("ns"), QStringLiteral("≤ 1 ns")},
+            {at("ms"), QStringLiteral("1 ms")},
+            {at("h"), QStringLiteral("1 h")},
+            {at("y"), say("1 年", "1 y")},
+            {at("My"), QStringLiteral("1 My")},
             {HalfLifeScalePosition(17), QStringLiteral("≥ 10¹⁷ s")},
         };
         const int used = DrawScale(

@@ -1,5 +1,6 @@
 #include "nuclide_data_window.h"
 
+#include "figure_window_parts.h"
 #include "handler_guard.h"
 #include "nuclide_completer.h"
 #include "nuclide_data.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nuklidor {
@@ -35,23 +37,13 @@ void SetText(QLabel* label, const QString& text) {
         label->setText(text);
 }
 
-// A figure the user can select and copy, and reach with Tab.
-QLabel* FigureLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    return label;
-}
-
 } // namespace
 
 NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(Name("FrmNuclideData"));
     resize(640, 720);
     auto* layout = new QVBoxLayout(this);
-    heading_ = FigureLabel(QString(), this);
+    heading_ = FigureLabel(this);
     heading_->setObjectName(Name("DataHeading"));
     QFont bold = heading_->font();
     bold.setBold(true);
@@ -67,28 +59,20 @@ NuclideDataWindow::NuclideDataWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     page_->setObjectName(Name("DataPage"));
     grid_ = new QGridLayout(page_);
     grid_->setColumnStretch(1, 1);
-    hint_ = FigureLabel(QString(), page_);
+    hint_ = FigureLabel(page_);
     hint_->setObjectName(Name("DataNoNuclide"));
-    legend_ = FigureLabel(QString(), page_);
+    legend_ = FigureLabel(page_);
     legend_->setObjectName(Name("DataLegend"));
-    citation_ = FigureLabel(QString(), page_);
+    citation_ = FigureLabel(page_);
     citation_->setObjectName(Name("DataCitation"));
     for (QLabel* label : {hint_, legend_, citation_})
         label->hide();
     scroll_->setWidget(page_);
 
-    auto* buttons = new QHBoxLayout;
-    BtnCopy = new QPushButton(this);
-    BtnCopy->setObjectName(Name("BtnCopy"));
-    BtnAddToPrintArea = new QPushButton(this);
-    BtnAddToPrintArea->setObjectName(Name("BtnAddToPrintArea"));
-    BtnClose = new QPushButton(this);
-    BtnClose->setObjectName(Name("BtnClose"));
-    buttons->addStretch(1);
-    buttons->addWidget(BtnCopy);
-    buttons->addWidget(BtnAddToPrintArea);
-    buttons->addWidget(BtnClose);
-    layout->addLayout(buttons);
+    const FigureButtons buttons = AddFigureButtons(this, layout);
+    BtnCopy = buttons.copy;
+    BtnAddToPrintArea = buttons.addToPrintArea;
+    BtnClose = buttons.close;
 
     connect(BtnCopy, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { CopyAll(); }); });
@@ -131,10 +115,7 @@ void NuclideDataWindow::CopyAll() {
 }
 
 void NuclideDataWindow::ApplyTexts() {
-    BtnCopy->setText(chinese_ ? QStringLiteral("复制全部(&C)") : QStringLiteral("&Copy all"));
-    BtnAddToPrintArea->setText(chinese_ ? QStringLiteral("加入打印区(&P)")
-                                        : QStringLiteral("Add to &print area"));
-    BtnClose->setText(chinese_ ? QStringLiteral("关闭") : QStringLiteral("Close"));
+    SetFigureButtonTexts({BtnCopy, BtnAddToPrintArea, BtnClose}, chinese_);
     BtnAddToPrintArea->setEnabled(state_ >= 0);
     BtnCopy->setEnabled(state_ >= 0);
 }
@@ -165,9 +146,16 @@ NuclideDataWindow::FigureLine& NuclideDataWindow::Line(const QString& name) {
     if (line.value == nullptr) {
         line.label = new QLabel(page_);
         line.label->setObjectName(name + QStringLiteral("Label"));
-        line.value = FigureLabel(QString(), page_);
+        line.value = FigureLabel(page_);
         line.value->setObjectName(name);
         line.label->setBuddy(line.value);
+        line.open = new QToolButton(page_);
+        line.open->setObjectName(name + QStringLiteral("Reaction"));
+        line.open->setText(QStringLiteral("→"));
+        line.open->setAutoRaise(true);
+        connect(line.open, &QToolButton::clicked, this, [this, name] {
+            RunGuarded(this, [&] { emit OpenProcess(lines_[name].process); });
+        });
     }
     return line;
 }
@@ -188,10 +176,10 @@ void NuclideDataWindow::Place(const QList<Placement>& placements) {
     grid_->setRowStretch(stretchRow_, 0);
     for (const Placement& placement : placements) {
         if (placement.span == 2)
-            grid_->addWidget(placement.widget, placement.row, 0, 1, 2);
+            grid_->addWidget(placement.widget, placement.row, 0, 1, 3);
         else
             grid_->addWidget(placement.widget, placement.row, placement.column,
-                             placement.column == 0 ? Qt::AlignTop : Qt::Alignment());
+                             placement.column != 1 ? Qt::AlignTop : Qt::Alignment());
         placement.widget->show();
     }
     stretchRow_ = placements.isEmpty() ? 0 : placements.back().row + 1;
@@ -199,7 +187,7 @@ void NuclideDataWindow::Place(const QList<Placement>& placements) {
     placed_ = order;
     QList<QWidget*> figures;
     for (const Placement& placement : placements)
-        if (placement.widget->focusPolicy() == Qt::StrongFocus)
+        if (placement.widget->focusPolicy() & Qt::TabFocus)
             figures << placement.widget;
     SetTabOrder(figures);
 }
@@ -237,7 +225,21 @@ void NuclideDataWindow::ShowSheet(const NuclideSheet& sheet) {
                 line.value->setAccessibleDescription(working);
             }
             placements.push_back({line.label, row, 0, 1});
-            placements.push_back({line.value, row++, 1, 1});
+            placements.push_back({line.value, row, 1, 1});
+            if (!figure.process.empty()) {
+                FigureLine& withProcess = lines_[Utf8(figure.name)];
+                withProcess.process = Utf8(figure.process);
+                const QString open = chinese_
+                                         ? QStringLiteral("在反应能量窗口中打开 %1：%2")
+                                         : QStringLiteral("Open %1 in the reaction window: %2");
+                const QString said = open.arg(Utf8(figure.label), withProcess.process);
+                if (line.open->toolTip() != said) {
+                    line.open->setToolTip(said);
+                    line.open->setAccessibleName(said);
+                }
+                placements.push_back({line.open, row, 2, 1});
+            }
+            ++row;
         }
     }
     SetText(legend_, Utf8(sheet.legend));

@@ -8,6 +8,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 
 namespace nuklidor {
 
@@ -37,6 +38,8 @@ public:
 
 signals:
     void AddToPrintArea(const QString& block);
+    // An energy's line asks for its process in the reaction window.
+    void OpenProcess(const QString& process);
 
 private:
     // A figure's two labels, made once and kept: a new choice only changes
@@ -44,6 +47,8 @@ private:
     struct FigureLine {
         QLabel* label = nullptr;
         QLabel* value = nullptr;
+        QToolButton* open = nullptr; // an energy's: its process in the reaction window
+        QString process;
     };
 
     struct Placement {

@@ -1,5 +1,6 @@
 #include "reaction_window.h"
 
+#include "figure_window_parts.h"
 #include "handler_guard.h"
 #include "reaction_texts.h"
 
@@ -25,16 +26,6 @@ QString Utf8(const std::string& text) {
 
 QString Name(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// A figure the user can select and copy, and reach with Tab.
-QLabel* FigureLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    return label;
 }
 
 void Embolden(QLabel* label) {
@@ -99,18 +90,10 @@ ReactionWindow::ReactionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
 
-    auto* buttons = new QHBoxLayout;
-    BtnCopy = new QPushButton(this);
-    BtnCopy->setObjectName(Name("BtnCopy"));
-    BtnAddToPrintArea = new QPushButton(this);
-    BtnAddToPrintArea->setObjectName(Name("BtnAddToPrintArea"));
-    BtnClose = new QPushButton(this);
-    BtnClose->setObjectName(Name("BtnClose"));
-    buttons->addStretch(1);
-    buttons->addWidget(BtnCopy);
-    buttons->addWidget(BtnAddToPrintArea);
-    buttons->addWidget(BtnClose);
-    layout->addLayout(buttons);
+    const FigureButtons buttons = AddFigureButtons(this, layout);
+    BtnCopy = buttons.copy;
+    BtnAddToPrintArea = buttons.addToPrintArea;
+    BtnClose = buttons.close;
 
     // Tab goes from the line to the figures as they read, then the buttons.
     QList<QWidget*> order{EditProcess, message_};
@@ -163,10 +146,7 @@ void ReactionWindow::ApplyTexts() {
     EditProcess->setPlaceholderText(Utf8(ReactionHint(chinese_)));
     EditProcess->setAccessibleName(chinese_ ? QStringLiteral("过程") : QStringLiteral("Process"));
     workingTitle_->setText(chinese_ ? QStringLiteral("计算过程") : QStringLiteral("Working"));
-    BtnCopy->setText(chinese_ ? QStringLiteral("复制全部(&C)") : QStringLiteral("&Copy all"));
-    BtnAddToPrintArea->setText(chinese_ ? QStringLiteral("加入打印区(&P)")
-                                        : QStringLiteral("Add to &print area"));
-    BtnClose->setText(chinese_ ? QStringLiteral("关闭") : QStringLiteral("Close"));
+    SetFigureButtonTexts({BtnCopy, BtnAddToPrintArea, BtnClose}, chinese_);
 }
 
 // While the text does not balance only the message changes: the figures'

@@ -7,13 +7,16 @@
 #include "nuclide_energies.h"
 #include "nuclide_sheet.h"
 #include "nuclide_table.h"
+#include "reaction_window.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 namespace nuklidor::testing {
 namespace {
@@ -110,6 +113,26 @@ TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
     EXPECT_TRUE(FigureLabel("DataQAlpha")->isVisible());
 }
 
+// Each energy's line opens its process in the reaction window, where the
+// same figure stands.
+TEST_F(NuclideDataWindowTest, AnEnergysLineOpensItsProcessInTheReactionWindow) {
+    Choose(92, 238, "铀-238 U-238");
+    PressF2();
+    auto* open =
+        window->DataWindow()->findChild<QToolButton*>(QStringLiteral("DataQAlphaReaction"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->accessibleName().contains(QStringLiteral("U-238 α")))
+        << open->accessibleName().toStdString();
+    Click(open);
+    ReactionWindow* reaction = window->ReactionEnergyWindow();
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_TRUE(reaction->isVisible());
+    EXPECT_EQ(reaction->EditProcess->text(), QStringLiteral("U-238 α"));
+    const auto* q = reaction->findChild<QLabel*>(QStringLiteral("ReactionQ"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->text().startsWith(Figure("DataQAlpha"))) << q->text().toStdString();
+}
+
 TEST_F(NuclideDataWindowTest, EnglishLeadsInEnglish) {
     Choose(92, 238, "铀-238 U-238");
     PressF2();
@@ -203,7 +226,8 @@ TEST_F(NuclideDataWindowTest, WorksFromTheKeyboardAloneAndEscapeCloses) {
     data->activateWindow();
     QApplication::setActiveWindow(data);
     QStringList reached;
-    for (int i = 0; i < 40; ++i) {
+    // Every figure and each energy's button to the reaction window.
+    for (int i = 0; i < 80; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : data,
                         Qt::Key_Tab);
         if (QWidget* focus = QApplication::focusWidget())

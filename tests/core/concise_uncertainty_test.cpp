@@ -1,10 +1,10 @@
 // Figures with their uncertainty in concise notation.
 #include "concise_uncertainty.h"
+#include "decimal_text.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
 
 namespace nuklidor {
 namespace {
@@ -59,40 +59,56 @@ TEST(ConciseUncertainty, TextThatIsNoDecimalGivesNothing) {
         EXPECT_EQ(ConciseDecimal(row.value, row.uncertainty), row.expected) << row.name;
 }
 
-struct BinaryCase {
-    const char* name;
-    long double value;
-    long double uncertainty;
-    const char* expected;
-};
-
-const std::array kBinaryCases = {
-    BinaryCase{"binding of Fe-56", 492.2599528L, 0.000267L, "492.25995(27)"},
-    // 0.265 is not exact in binary; the decimal half still rounds up.
-    BinaryCase{"decimal half in the uncertainty", 10.0L, 0.265L, "10.00(27)"},
-    BinaryCase{"decimal half in the value", 2.675L, 0.011L, "2.675(11)"},
-    BinaryCase{"value half rounds up", 2.675L, 0.11L, "2.68(11)"},
-    BinaryCase{"large uncertainty", 143123.0L, 1234.0L, "143100(1200)"},
-    BinaryCase{"tiny figures", 1.234567e-20L, 2.5e-25L, "0.00000000000000000001234567(25)"},
-    BinaryCase{"exact value", 0.5L, 0.0L, "0.5"},
-};
-
-TEST(ConciseUncertainty, WritesBinaryFiguresAsTheirDecimals) {
-    for (const BinaryCase& row : kBinaryCases)
-        EXPECT_EQ(ConciseValue(row.value, row.uncertainty), row.expected) << row.name;
+Decimal D(const char* text) {
+    return *ParseDecimal(text);
 }
 
-TEST(ConciseUncertainty, FiguresThatAreNotFiguresGiveNothing) {
-    constexpr long double inf = std::numeric_limits<long double>::infinity();
-    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
-    const std::array rows = {
-        BinaryCase{"infinite value", inf, 1.0L, ""},
-        BinaryCase{"infinite uncertainty", 1.0L, inf, ""},
-        BinaryCase{"value not a number", nan, 1.0L, ""},
-        BinaryCase{"negative uncertainty", 1.0L, -1.0L, ""},
+TEST(ConciseUncertainty, RootsInQuadratureAreRoundedOnce) {
+    // ³He's B: √(0.00006² + (2 × 0.000013)² + 0.00044²) = 0.00044483…, which
+    // a sum printed to six decimals first (0.000445) would round to (45).
+    EXPECT_EQ(
+        ConciseFigure(D("7718.041308"), QuadratureSum({D("0.00006"), D("0.000026"), D("0.00044")})),
+        "7718.04131(44)");
+    // 267-356-445: exactly 0.000445, a half that must round up, once.
+    EXPECT_EQ(ConciseFigure(D("10"), QuadratureSum({D("0.000267"), D("0.000356")})),
+              "10.00000(45)");
+    EXPECT_EQ(DecimalText(QuadratureSum({})), "0");
+}
+
+TEST(ConciseUncertainty, ScientificFiguresKeepOneDigitBeforeThePoint) {
+    const struct {
+        const char* name;
+        const char* value;
+        const char* uncertainty;
+        int uncertaintyDigits, valueDigits;
+        const char* mark;
+        const char* expected;
+    } rows[] = {
+        {"small mass", "0.00000123456", "0.00000000012", 2, 0, "", "1.23456(12)×10⁻⁶"},
+        {"carry into a new power", "99.96", "0.3", 1, 0, "", "1.000(3)×10²"},
+        {"estimate without uncertainty", "0.001", "0", 2, 1, "#", "1#×10⁻³"},
+        {"bound to two digits", "0.00000000001", "0", 2, 2, "", "1.0×10⁻¹¹"},
+        {"no digit finer than the value's", "210996", "360", 2, 4, "", "2.110(4)×10⁵"},
+        {"power zero is left out", "1.66420", "0.00047", 2, 6, "", "1.66420(47)"},
     };
-    for (const BinaryCase& row : rows)
-        EXPECT_EQ(ConciseValue(row.value, row.uncertainty), row.expected) << row.name;
+    for (const auto& row : rows)
+        EXPECT_EQ(ScientificFigure(D(row.value), D(row.uncertainty), row.uncertaintyDigits,
+                                   row.valueDigits, row.mark),
+                  row.expected)
+            << row.name;
+}
+
+TEST(ConciseUncertainty, NubaseFiguresKeepTheDigitsNubasePrints) {
+    const std::array rows = {
+        DecimalCase{"uncertainty with a point", "609.8", "0.6", "609.8(6)"},
+        DecimalCase{"integer counts the last digit", "99.2742", "10", "99.2742(10)"},
+        DecimalCase{"larger than the last digit", "83.4", "13.2", "83.4(132)"},
+        DecimalCase{"power of ten kept", "5.44e-5", "7", "5.44(7)×10⁻⁵"},
+        DecimalCase{"value written to the uncertainty", "12", "0.5", "12.0(5)"},
+        DecimalCase{"no decimal", "x", "1", ""},
+    };
+    for (const DecimalCase& row : rows)
+        EXPECT_EQ(PrintedFigure(row.value, row.uncertainty), row.expected) << row.name;
 }
 
 } // namespace

@@ -142,33 +142,30 @@ TEST(NuclideTable, MassInUIsTheDecimalTextCorrectlyRounded) {
 struct FiguresRow {
     const char* name;
     int z, a;
-    const char* totalMeV;
     const char* figures;
 };
 
-// B = B/A x A / 1000, worked out by hand from the file's B/A; the status
-// figures: B from the mass excesses, worked out by hand (Fe-56: 26 x
+// The status figures: B from the mass excesses, worked out by hand (Fe-56: 26 x
 // 7288.971064 + 30 x 8071.31806 + 60607.163 = 492259.952464 keV, 0.268 keV
 // with 30 x 0.00044 in quadrature), each to two digits of its uncertainty.
 constexpr FiguresRow kFigures[] = {
-    {"n-1", 0, 1, "0.0000",
-     "AME2020 n-1: 结合能B 0 MeV, 每核子B/A 0 keV, 原子质量mass 1.00866491590(47) u"},
-    {"He-4", 2, 4, "28.2956624",
+    {"n-1", 0, 1, "AME2020 n-1: 结合能B 0 MeV, 每核子B/A 0 keV, 原子质量mass 1.00866491590(47) u"},
+    {"He-4", 2, 4,
      "AME2020 He-4: 结合能B 28.29566238(89) MeV, 每核子B/A 7073.91559(22) keV, 原子质量mass "
      "4.00260325413(16) u"},
-    {"Li-3", 3, 3, "-6.801",
+    {"Li-3", 3, 3,
      "AME2020 Li-3: 结合能B -6.8(20)# MeV, 每核子B/A -2270(670)# keV, 原子质量mass "
      "3.0308(21)# u (#估计值 estimated)"},
-    {"C-12", 6, 12, "92.1617352",
+    {"C-12", 6, 12,
      "AME2020 C-12: 结合能B 92.1617347(26) MeV, 每核子B/A 7680.14456(22) keV, 原子质量mass "
      "12.0000000 u"},
-    {"Fe-56", 26, 56, "492.2599528",
+    {"Fe-56", 26, 56,
      "AME2020 Fe-56: 结合能B 492.25995(27) MeV, 每核子B/A 8790.3563(48) keV, 原子质量mass "
      "55.93493554(29) u"},
-    {"U-238", 92, 238, "1801.6900356",
+    {"U-238", 92, 238,
      "AME2020 U-238: 结合能B 1801.6900(15) MeV, 每核子B/A 7570.1262(63) keV, 原子质量mass "
      "238.0507869(16) u"},
-    {"Og-295", 118, 295, "2087.420",
+    {"Og-295", 118, 295,
      "AME2020 Og-295: 结合能B 2087.35(66)# MeV, 每核子B/A 7075.8(22)# keV, 原子质量mass "
      "295.21618(70)# u (#估计值 estimated)"},
 };
@@ -177,7 +174,6 @@ TEST(NuclideText, StatusFiguresAreTheFileFiguresToTheirUncertainty) {
     for (const FiguresRow& row : kFigures) {
         const NuclideEntry* entry = FindNuclide(row.z, row.a);
         ASSERT_NE(entry, nullptr) << row.name;
-        EXPECT_EQ(TotalBindingEnergyMeV(*entry), row.totalMeV) << row.name;
         EXPECT_EQ(NuclideFiguresText(*entry), row.figures) << row.name;
     }
 }

@@ -34,9 +34,6 @@ std::string IsomerNotIncludedNote(std::string_view tag, bool chinese);
 // Why our DeltaE and the evaluation's B differ, in one sentence.
 std::string NuclideDifferenceNote(bool chinese);
 
-// The binding energy B/A x A / 1000 in MeV, exactly, as decimal text.
-std::string TotalBindingEnergyMeV(const NuclideEntry& entry);
-
 // The atomic mass in u, from its exact decimal text, correctly rounded to
 // extended precision.
 Extended NuclideMassInU(const NuclideEntry& entry);

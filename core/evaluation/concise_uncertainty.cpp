@@ -1,7 +1,5 @@
 #include "concise_uncertainty.h"
 
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -14,12 +12,6 @@ constexpr int kMaxDigits = 18;
 
 std::string DigitsOf(std::int64_t units) {
     return std::to_string(units < 0 ? -units : units);
-}
-
-std::string Text18(long double value, const char* format) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 // The place of the uncertainty's last shown digit and the uncertainty
@@ -144,14 +136,6 @@ std::string ConciseDecimal(std::string_view value, std::string_view uncertainty)
     if (IsZero(*u))
         return std::string(value);
     return ConciseFigure(*v, *u);
-}
-
-std::string ConciseValue(long double value, long double uncertainty) {
-    if (!std::isfinite(value) || !std::isfinite(uncertainty) || uncertainty < 0)
-        return {};
-    if (uncertainty == 0)
-        return Text18(value, "%.18Lg");
-    return ConciseDecimal(Text18(value, "%.17Le"), Text18(uncertainty, "%.17Le"));
 }
 
 } // namespace nuklidor

@@ -14,6 +14,7 @@ struct SheetRow {
     std::string label;
     std::string value;
     std::string working;
+    std::string process = {}; // an energy's process, as the reaction window reads it
 };
 
 struct SheetSection {

@@ -122,10 +122,7 @@ std::string SpinParityDescription(std::string_view spinParity, bool chinese) {
         parts.push_back(chinese ? "#：由系统学估计" : "#: estimated from systematics");
     if (spinParity.find("T=") != std::string_view::npos)
         parts.push_back(chinese ? "T=：同位旋" : "T=: isospin");
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : (chinese ? "；" : "; ")) + part;
-    return text;
+    return JoinedNotes(parts, chinese);
 }
 
 std::string DecayModesLegend(const std::vector<DecayMode>& modes, bool chinese) {
@@ -148,9 +145,13 @@ std::string DecayModesLegend(const std::vector<DecayMode>& modes, bool chinese) 
         if (mode.estimated)
             add(chinese ? "#：由系统学估计" : "#: estimated from systematics");
     }
+    return JoinedNotes(parts, chinese);
+}
+
+std::string JoinedNotes(const std::vector<std::string>& notes, bool chinese) {
     std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : (chinese ? "；" : "; ")) + part;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : (chinese ? "；" : "; ")) + note;
     return text;
 }
 

@@ -23,6 +23,9 @@ std::string SpinParityDescription(std::string_view spinParity, bool chinese);
 // and/or electron capture (NUBASE's B+); ≈: about".
 std::string DecayModesLegend(const std::vector<DecayMode>& modes, bool chinese);
 
+// Notes in one line, parted as the language parts clauses: "a; b", "a；b".
+std::string JoinedNotes(const std::vector<std::string>& notes, bool chinese);
+
 // One line for the whole sheet: '#', '*' and '&', and the concise notation.
 std::string SheetLegend(bool chinese);
 

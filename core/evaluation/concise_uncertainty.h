@@ -45,10 +45,4 @@ std::optional<Decimal> PrintedUncertainty(std::string_view value, std::string_vi
 // the value as written.
 std::string ConciseDecimal(std::string_view value, std::string_view uncertainty);
 
-// The same for binary figures: each is first written with 18 significant
-// digits, which gives back the decimal a figure read from text came from,
-// so a half in the decimal stays a half. A zero uncertainty writes the value
-// alone to 18 digits; not finite or a negative uncertainty gives "".
-std::string ConciseValue(long double value, long double uncertainty);
-
 } // namespace nuklidor

@@ -12,6 +12,7 @@
 #include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
+#include "reaction_energy_process.h"
 #include "state_figures.h"
 
 #include <array>
@@ -162,8 +163,9 @@ constexpr EnergyRow kReactionRows[] = {
 
 SheetRow EnergySheetRow(std::size_t stateRow, const EnergyRow& row, bool chinese) {
     const StateEnergy energy = EnergyOfState(stateRow, row.kind);
+    const bool shown = energy.missing == Missing::None;
     return {row.name, EnergySymbol(row.kind), EnergyValueText(energy, chinese),
-            energy.missing == Missing::None ? WorkingText(energy) : ""};
+            shown ? WorkingText(energy) : "", shown ? ProcessTextOf(stateRow, row.kind) : ""};
 }
 
 bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {
@@ -295,10 +297,7 @@ std::string ExcitationDescription(const NuclideState& state, bool chinese) {
                 chinese));
     if (state.excitation.estimated)
         parts.push_back(Say({"#：由系统学估计", "#: estimated from systematics"}, chinese));
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : Say({"；", "; "}, chinese)) + part;
-    return text;
+    return JoinedNotes(parts, chinese);
 }
 
 SheetSection IdentitySection(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {

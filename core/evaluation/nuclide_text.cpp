@@ -43,11 +43,6 @@ std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bo
     return chinese ? named + " " + symbolic : symbolic + " " + named;
 }
 
-std::string TotalBindingEnergyMeV(const NuclideEntry& entry) {
-    // keV to MeV moves the point three places; A is a whole number.
-    return DecimalText(Shifted(TableDecimal(entry.BindingPerNucleon()) * entry.a, -3));
-}
-
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
                                std::optional<double> ourDeltaE) {
     const std::size_t row = static_cast<std::size_t>(&entry - Nuclides().data());
