@@ -28,9 +28,9 @@ def check(condition, what):
 
 
 def load_checker(path):
-    spec = importlib.util.spec_from_file_location("sheet_checker", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("sheet_checker", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
