@@ -153,6 +153,8 @@ NuclideDataWindow::FigureLine& NuclideDataWindow::Line(const QString& name) {
         line.open->setObjectName(name + QStringLiteral("Reaction"));
         line.open->setText(QStringLiteral("→"));
         line.open->setAutoRaise(true);
+        // Shown only where the row is an energy's: Place shows what it places.
+        line.open->hide();
         connect(line.open, &QToolButton::clicked, this, [this, name] {
             RunGuarded(this, [&] { emit OpenProcess(lines_[name].process); });
         });

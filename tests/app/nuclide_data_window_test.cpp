@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace nuklidor::testing {
@@ -123,6 +124,11 @@ TEST_F(NuclideDataWindowTest, AnEnergysLineOpensItsProcessInTheReactionWindow) {
     ASSERT_NE(open, nullptr);
     EXPECT_TRUE(open->accessibleName().contains(QStringLiteral("U-238 α")))
         << open->accessibleName().toStdString();
+    // Only an energy's line has one; no other stands anywhere on the page.
+    const QRegularExpression energy(QStringLiteral("^Data(S(n|p|2n|2p|Alpha)|Q.+)Reaction$"));
+    for (const QToolButton* button : window->DataWindow()->findChildren<QToolButton*>())
+        EXPECT_EQ(button->isVisible(), energy.match(button->objectName()).hasMatch())
+            << button->objectName().toStdString();
     Click(open);
     ReactionWindow* reaction = window->ReactionEnergyWindow();
     ASSERT_NE(reaction, nullptr);
