@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unicode/utf8.h>
 #include <vector>
 
 namespace {
@@ -28,22 +27,10 @@ namespace {
     std::abort();
 }
 
-bool ValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
-}
-
 void CheckFolded(std::string_view input, const std::string& folded) {
-    if (!ValidUtf8(folded))
+    if (!nuklidor::IsUtf8(folded))
         Fail("folded text is not UTF-8", input);
-    if (!ValidUtf8(input) && !folded.empty())
+    if (!nuklidor::IsUtf8(input) && !folded.empty())
         Fail("text that is not UTF-8 folds to something", input);
     for (const char c : folded) {
         if (c >= 'A' && c <= 'Z')
@@ -63,7 +50,7 @@ void CheckLookup(std::string_view input, const nuklidor::NuclideLookup& lookup) 
             Fail("a row listed twice", input);
         seen[row] = true;
     }
-    if (!ValidUtf8(input) && !lookup.rows.empty())
+    if (!nuklidor::IsUtf8(input) && !lookup.rows.empty())
         Fail("text that is not UTF-8 finds rows", input);
     if (lookup.named && !seen[*lookup.named])
         Fail("the nuclide named in full is not listed", input);

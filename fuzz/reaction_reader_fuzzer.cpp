@@ -12,31 +12,20 @@
 #include "reaction_ledger.h"
 #include "reaction_texts.h"
 
+#include "typed_text_folding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unicode/utf8.h>
 
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view input) {
     std::fprintf(stderr, "reaction reader: %s (input of %zu bytes)\n", what, input.size());
     std::abort();
-}
-
-bool ValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
 }
 
 void CheckLedger(std::string_view input, const nuklidor::ReactionLedger& ledger) {
@@ -82,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string block = nuklidor::ReactionSheetBlock(sheet);
         if (block.empty())
             Fail("an empty sheet", input);
-        if (ValidUtf8(input) && !ValidUtf8(block))
+        if (nuklidor::IsUtf8(input) && !nuklidor::IsUtf8(block))
             Fail("valid UTF-8 in, broken UTF-8 out", input);
     }
     return 0;

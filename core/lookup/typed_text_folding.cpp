@@ -130,4 +130,17 @@ std::string FoldedTypedTextKeepingCase(std::string_view typed) {
     return Folded(typed, true);
 }
 
+bool IsUtf8(std::string_view text) {
+    // ICU counts in 32 bits; a longer text is not taken for checked.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return static_cast<std::size_t>(length) == text.size();
+}
+
 } // namespace nuklidor

@@ -16,6 +16,10 @@ namespace nuklidor {
 // which matches nothing. UTF-8 in and out.
 std::string FoldedTypedText(std::string_view typed);
 
+// Well-formed UTF-8 as RFC 3629 has it: no overlong forms, no surrogates,
+// nothing past U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 // The same without the lower case, for the one place where case tells names
 // apart: "n" is the neutron, "N" nitrogen.
 std::string FoldedTypedTextKeepingCase(std::string_view typed);
