@@ -30,22 +30,6 @@ protected:
         usualNotice = window->StatusPanel2->text();
     }
 
-    // Types into the name box as a user does: key by key, Chinese
-    // characters committed by an input method.
-    void TypeName(const QString& text) {
-        LabelledBox* box = Box(BoxId::Name);
-        box->setFocus();
-        box->selectAll();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClicks(box, QString(c));
-            } else {
-                QInputMethodEvent input;
-                input.setCommitString(QString(c));
-                QApplication::sendEvent(box, &input);
-            }
-        }
-    }
     QAbstractItemView* Popup() const {
         return window->NameCompleter() != nullptr ? window->NameCompleter()->popup() : nullptr;
     }

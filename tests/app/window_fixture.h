@@ -6,6 +6,7 @@
 #include "print_area.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +71,23 @@ protected:
     LabelledBox* Box(BoxId box) const { return window->Box(box); }
     QString Shown(BoxId box) const { return Box(box)->text(); }
     void Type(BoxId box, const QString& text) const { Box(box)->setText(text); }
+    // Types into the name box as a user does: key by key, Chinese
+    // characters committed by an input method.
+    void TypeName(const QString& text) const {
+        LabelledBox* box = Box(BoxId::Name);
+        box->setFocus();
+        box->selectAll();
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(box, QString(c));
+            } else {
+                QInputMethodEvent input;
+                input.setCommitString(QString(c));
+                QApplication::sendEvent(box, &input);
+            }
+        }
+    }
+
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString MemoText() const { return window->Memo->toPlainText(); }
 

@@ -17,23 +17,6 @@ namespace {
 
 class ReportAgainstWindowTest : public WindowTest {
 protected:
-    // Key by key as a user types; Chinese characters as an input method
-    // commits them.
-    void TypeName(const QString& text) {
-        LabelledBox* box = Box(BoxId::Name);
-        box->setFocus();
-        box->selectAll();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClicks(box, QString(c));
-            } else {
-                QInputMethodEvent input;
-                input.setCommitString(QString(c));
-                QApplication::sendEvent(box, &input);
-            }
-        }
-    }
-
     // The report the window prints for the name chosen with Enter.
     QString WindowReport(const QString& typed) {
         TypeName(typed);
