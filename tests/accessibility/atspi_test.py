@@ -304,6 +304,20 @@ def keys(session, *names):
                    timeout=30)
 
 
+def type_text(session, text, delay=80):
+    """Types as a user does, key by key."""
+    subprocess.run(["xdotool", "type", "--delay", str(delay), text], env=session.env,
+                   check=True, timeout=60)
+
+
+def frame_named(app, title):
+    """The program's top-level window of that title, or None."""
+    for child in children(app):
+        if child is not None and name_of(child) == title:
+            return child
+    return None
+
+
 def run_from_command_line(checks=None):
     if len(sys.argv) != 2:
         sys.exit(__doc__)

@@ -10,21 +10,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (WINDOW, Atspi, check, children, has_state, keys,  # noqa: E402
-                        name_of, role_and_name, run_from_command_line, text_of, the_program,
-                        walk)
+from atspi_test import (Atspi, check, frame_named, has_state, keys, role_and_name,  # noqa: E402
+                        run_from_command_line, text_of, the_program, walk, WINDOW)
 from desktop_session import StartError, wait_until  # noqa: E402
 
 CHART_WINDOW = "核素图 - Nuklidor核能星盘"
 CHART = "核素图"
 NAME_BOX = "原子名称Name"
-
-def frame_named(app, title):
-    for child in children(app):
-        if name_of(child) == title:
-            return child
-    return None
-
 
 def find(root, role, name):
     for node in walk(root):

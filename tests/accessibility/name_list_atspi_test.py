@@ -8,13 +8,12 @@ the highlighted row, an isomer named in full or the neutron by its symbol.
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (BOXES, Atspi, Window, check, children, has_state,  # noqa: E402
-                        keys, name_of, role_of, run_from_command_line, text_of,
-                        the_program, waited)
+from atspi_test import (Atspi, BOXES, check, children, has_state, keys, name_of,  # noqa: E402
+                        role_of, run_from_command_line, text_of, the_program,
+                        type_text, waited, Window)
 from desktop_session import wait_until  # noqa: E402
 
 
@@ -46,11 +45,6 @@ class Heard:
         A = Atspi()
         return [(kind, name, node) for kind, role, name, node in self.events
                 if role == A.Role.LIST_ITEM]
-
-
-def type_text(session, text):
-    subprocess.run(["xdotool", "type", "--delay", "80", text], env=session.env, check=True,
-                   timeout=30)
 
 
 def run_checks(session):

@@ -7,13 +7,12 @@ with Tab, the window closed with Escape.
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (BOXES, Atspi, Window, check, children, has_state,  # noqa: E402
-                        keys, name_of, role_and_name, run_from_command_line, text_of,
-                        the_program, walk)
+from atspi_test import (Atspi, BOXES, check, frame_named, has_state, keys, name_of,  # noqa: E402
+                        role_and_name, run_from_command_line, text_of, the_program,
+                        type_text, walk, Window)
 from desktop_session import StartError, wait_until  # noqa: E402
 
 DATA_WINDOW = "核素数据 — 铀-238 U-238"
@@ -34,18 +33,14 @@ def run_checks(session):
     wait_until("the name box focused", lambda: has_state(name, A.StateType.FOCUSED), 30)
 
     # Typed and chosen from the list with the keyboard.
-    subprocess.run(["xdotool", "type", "--delay", "80", "U-238"], env=session.env, check=True,
-                   timeout=30)
+    type_text(session, "U-238")
     keys(session, "Down", "Return")
     wait_until("uranium-238 chosen", lambda: text_of(name) == "铀-238 U-238", 30)
 
     keys(session, "F2")
 
     def data_frame():
-        for child in children(app):
-            if child is not None and name_of(child) == DATA_WINDOW:
-                return child
-        return None
+        return frame_named(app, DATA_WINDOW)
 
     frame = wait_until("the nuclide data window", data_frame, timeout=30)
 

@@ -7,13 +7,12 @@ message, the figures reached with Tab, the window closed with Escape.
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_test import (BOXES, Atspi, Window, check, children, has_state,  # noqa: E402
-                        keys, name_of, role_and_name, run_from_command_line, text_of,
-                        the_program, walk)
+from atspi_test import (Atspi, BOXES, check, frame_named, has_state, keys, name_of,  # noqa: E402
+                        role_and_name, run_from_command_line, text_of, the_program,
+                        type_text, walk, Window)
 from desktop_session import StartError, wait_until  # noqa: E402
 
 REACTION_WINDOW = "反应能量"
@@ -28,11 +27,6 @@ THRESHOLD = "≈ 1880.564(81) keV"
 UNBALANCED = "质量数不守恒 A：左边 236，右边 235"
 
 
-def type_text(session, text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], env=session.env, check=True,
-                   timeout=60)
-
-
 def run_checks(session):
     A = Atspi()
     app = the_program()
@@ -44,17 +38,14 @@ def run_checks(session):
     keys(session, "F4")
 
     def reaction_frame():
-        for child in children(app):
-            if child is not None and name_of(child) == REACTION_WINDOW:
-                return child
-        return None
+        return frame_named(app, REACTION_WINDOW)
 
     frame = wait_until("the reaction window", reaction_frame, timeout=30)
     line = wait_until("the process line", lambda: next(
         (node for node in walk(frame)
          if role_and_name(node) == (A.Role.TEXT, "过程")), None), timeout=30)
     wait_until("the process line focused", lambda: has_state(line, A.StateType.FOCUSED), 30)
-    type_text(session, "Li-7(p,n)")
+    type_text(session, "Li-7(p,n)", delay=60)
     wait_until("the process typed", lambda: text_of(line) == "Li-7(p,n)", 30)
 
     def labels_reading(prefix):
@@ -86,7 +77,7 @@ def run_checks(session):
     wait_until("the process line focused again", lambda: has_state(line, A.StateType.FOCUSED),
                30)
     keys(session, "ctrl+a")
-    type_text(session, "U-235 + n -> Ba-141 + Kr-92 + 2n")
+    type_text(session, "U-235 + n -> Ba-141 + Kr-92 + 2n", delay=60)
     wait_until("the unbalanced message", lambda: labels_reading(UNBALANCED), timeout=30)
     check(True, f"an unbalanced process reads {UNBALANCED!r}")
 
