@@ -50,8 +50,8 @@ Rgb Viridis(double t) {
 
 double BindingPerNucleonKeV(const NuclideEntry& entry) {
     // The binding energy every window shows, from the mass excesses.
-    const auto row = static_cast<std::size_t>(&entry - Nuclides().data());
-    const ExactFigure perNucleon = PerNucleon(StateBindingEnergy(GroundStateRow(row)), entry.a);
+    const ExactFigure perNucleon =
+        PerNucleon(StateBindingEnergy(GroundStateRow(NuclideRowOf(entry))), entry.a);
     return static_cast<double>(DecimalValue(perNucleon.value));
 }
 
@@ -86,10 +86,6 @@ Rgb MainDecayColour(MainDecay decay) {
         return kUnknownColour;
     }
     return kUnknownColour;
-}
-
-std::size_t NuclideRowOf(const NuclideEntry& entry) {
-    return static_cast<std::size_t>(&entry - Nuclides().data());
 }
 
 Rgb CellColour(const NuclideEntry& entry, ChartColouring colouring) {

@@ -54,9 +54,6 @@ inline constexpr Rgb kUnknownColour{204, 204, 204};
 // readers tell apart; stable in black, no known decay in light grey.
 Rgb MainDecayColour(MainDecay decay);
 
-// The position in Nuclides() of one of its entries.
-std::size_t NuclideRowOf(const NuclideEntry& entry);
-
 // The colour of a nuclide's cell under a colouring.
 Rgb CellColour(const NuclideEntry& entry, ChartColouring colouring);
 

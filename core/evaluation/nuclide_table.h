@@ -32,4 +32,9 @@ struct NuclideEntry {
 // Constant data compiled into the program: nothing is built at start.
 std::span<const NuclideEntry> Nuclides();
 
+// The position in Nuclides() of one of its entries.
+inline std::size_t NuclideRowOf(const NuclideEntry& entry) {
+    return static_cast<std::size_t>(&entry - Nuclides().data());
+}
+
 } // namespace nuklidor

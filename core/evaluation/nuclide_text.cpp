@@ -45,8 +45,7 @@ std::string NuclideEntryText(const NuclideEntry& entry, bool withChineseName, bo
 
 std::string NuclideFiguresText(const NuclideEntry& entry, bool chinese,
                                std::optional<double> ourDeltaE) {
-    const std::size_t row = static_cast<std::size_t>(&entry - Nuclides().data());
-    return NuclideFiguresText(GroundStateRow(row), chinese, ourDeltaE);
+    return NuclideFiguresText(GroundStateRow(NuclideRowOf(entry)), chinese, ourDeltaE);
 }
 
 std::string NuclideFiguresText(std::size_t stateRow, bool chinese,

@@ -20,8 +20,7 @@ namespace {
 
 // B of the nuclide's ground state, as every window shows it.
 ExactFigure BindingOf(const NuclideEntry& entry) {
-    const auto row = static_cast<std::size_t>(&entry - Nuclides().data());
-    return StateBindingEnergy(GroundStateRow(row));
+    return StateBindingEnergy(GroundStateRow(NuclideRowOf(entry)));
 }
 
 struct BindingRow {
