@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ ninja-build
+    cmake g++ ninja-build ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-wqy-zenhei
