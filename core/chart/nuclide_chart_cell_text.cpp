@@ -42,9 +42,10 @@ std::string ConciseKeVInMeV(const std::string& keV) {
     const std::size_t bracket = keV.find('(');
     std::string value = keV.substr(0, bracket);
     const std::string rest = bracket == std::string::npos ? std::string() : keV.substr(bracket);
-    const bool negative = !value.empty() && value.front() == '-';
+    // Figures write their minus as U+2212; a plain '-' is read too.
+    const bool negative = value.starts_with('-') || value.starts_with("−");
     if (negative)
-        value.erase(value.begin());
+        value.erase(0, value.starts_with('-') ? 1 : std::string_view("−").size());
     std::size_t point = value.find('.');
     if (point == std::string::npos) {
         // A whole number "12350(140)": its last digit keeps the bracket's
@@ -57,7 +58,7 @@ std::string ConciseKeVInMeV(const std::string& keV) {
         whole.insert(whole.begin(), '0');
     std::string moved =
         whole.substr(0, whole.size() - 3) + "." + whole.substr(whole.size() - 3) + fraction;
-    return (negative ? "-" : "") + moved + rest;
+    return (negative ? "−" : "") + moved + rest;
 }
 
 std::string NaturalAbundanceText(const NuclideEntry& entry) {

@@ -43,10 +43,28 @@ std::string Written(Decimal value, Bracket bracket) {
 
 } // namespace
 
+std::string WithMinusSign(std::string text) {
+    if (text.starts_with('-'))
+        text.replace(0, 1, "−");
+    return text;
+}
+
 std::string ConciseFigure(Decimal value, Decimal uncertainty, int uncertaintyDigits) {
     if (IsZero(uncertainty))
-        return DecimalText(value);
-    return Written(value, BracketOf(uncertainty, uncertaintyDigits));
+        return WithMinusSign(DecimalText(value));
+    return WithMinusSign(Written(value, BracketOf(uncertainty, uncertaintyDigits)));
+}
+
+std::string FigureText(const ExactFigure& figure, std::string_view unit) {
+    return ConciseFigure(figure.value, figure.uncertainty) + (figure.estimated ? "#" : "") + " " +
+           std::string(unit);
+}
+
+std::string TabulatedFigureText(const ExactFigure& figure, std::string_view unit) {
+    // The uncertainty's digits as written, from its first that is not zero.
+    const int written = static_cast<int>(DigitsOf(figure.uncertainty.units).size());
+    return ConciseFigure(figure.value, figure.uncertainty, written < 2 ? written : 2) +
+           (figure.estimated ? "#" : "") + " " + std::string(unit);
 }
 
 std::string PowerOfTenText(int exponent) {
@@ -82,7 +100,7 @@ std::string ScientificFigure(Decimal value, Decimal uncertainty, int uncertainty
             const Decimal bracket = RoundedToPlace(scaledUncertainty, place);
             text += "(" + (place > 0 ? DecimalText(bracket) : DigitsOf(bracket.units)) + ")";
         }
-        return text + std::string(mark) + PowerOfTenText(exponent);
+        return WithMinusSign(text + std::string(mark) + PowerOfTenText(exponent));
     }
 }
 
@@ -115,17 +133,36 @@ std::optional<Decimal> PrintedUncertainty(std::string_view value, std::string_vi
 std::string PrintedFigure(std::string_view value, std::string_view uncertainty) {
     const auto [mantissa, power] = MantissaAndPower(value);
     const std::optional<Decimal> v = ParseDecimal(mantissa);
-    const std::optional<Decimal> u = PrintedUncertainty(value, uncertainty);
-    if (!v || !u)
+    // "+18-8": the limits above and below, each written as an uncertainty is.
+    const std::size_t lower = uncertainty.starts_with('+') ? uncertainty.find('-') : 0;
+    const bool twoWays = lower != 0 && lower != std::string_view::npos;
+    const std::string_view upText = twoWays ? uncertainty.substr(1, lower - 1) : uncertainty;
+    const std::optional<Decimal> up = PrintedUncertainty(value, upText);
+    const std::optional<Decimal> down =
+        twoWays ? PrintedUncertainty(value, uncertainty.substr(lower + 1)) : up;
+    if (!v || !up || !down)
         return {};
-    const Decimal inMantissa = Shifted(*u, -power);
-    // The uncertainty's last digit may lie right of the value's: the value
+    const Decimal upInMantissa = Shifted(*up, -power);
+    const Decimal downInMantissa = Shifted(*down, -power);
+    // An uncertainty's last digit may lie right of the value's: the value
     // is then written to it with zeros.
-    const int decimals = inMantissa.decimals > v->decimals ? inMantissa.decimals : v->decimals;
+    int decimals = v->decimals;
+    for (const Decimal& u : {upInMantissa, downInMantissa})
+        decimals = u.decimals > decimals ? u.decimals : decimals;
     const std::string valueText =
         decimals > v->decimals ? DecimalText(*v, decimals) : std::string(mantissa);
-    return valueText + "(" + DecimalText(Shifted(inMantissa, decimals)) + ")" +
-           PowerOfTenText(power);
+    const auto inLastDigits = [&](Decimal u) { return DecimalText(Shifted(u, decimals)); };
+    const std::string bracket =
+        twoWays ? "+" + inLastDigits(upInMantissa) + "−" + inLastDigits(downInMantissa)
+                : inLastDigits(upInMantissa);
+    return WithMinusSign(valueText + "(" + bracket + ")" + PowerOfTenText(power));
+}
+
+std::string PrintedValue(std::string_view value) {
+    const auto [mantissa, power] = MantissaAndPower(value);
+    if (!ParseDecimal(mantissa))
+        return {};
+    return WithMinusSign(std::string(mantissa) + PowerOfTenText(power));
 }
 
 std::string ConciseDecimal(std::string_view value, std::string_view uncertainty) {
@@ -134,7 +171,7 @@ std::string ConciseDecimal(std::string_view value, std::string_view uncertainty)
     if (!v || !u || IsNegative(*u))
         return {};
     if (IsZero(*u))
-        return std::string(value);
+        return WithMinusSign(std::string(value));
     return ConciseFigure(*v, *u);
 }
 

@@ -23,6 +23,23 @@ bool IsUncertaintyChar(char c) {
     return IsDigit(c) || c == '.' || c == '+' || c == '-';
 }
 
+// "gs=0,m=100": the states fed and their intensities.
+bool IsFeeding(std::string_view note) {
+    while (true) {
+        const std::size_t equals = note.find('=');
+        const std::size_t comma = note.find(',');
+        const std::size_t end = comma == std::string_view::npos ? note.size() : comma;
+        if (equals == 0 || equals >= end || equals + 1 == end)
+            return false;
+        for (char c : note.substr(equals + 1, end - equals - 1))
+            if (!IsDigit(c) && c != '.')
+                return false;
+        if (comma == std::string_view::npos)
+            return true;
+        note.remove_prefix(comma + 1);
+    }
+}
+
 // Reads the field left to right; each step takes what it knows or fails.
 class DecayReader {
 public:
@@ -73,6 +90,9 @@ private:
             const std::size_t close = text_.find(']', at_);
             if (close == npos)
                 Fail("has a note without its ']'");
+            decay.feeding = std::string(text_.substr(at_, close - at_));
+            if (!IsFeeding(decay.feeding))
+                Fail("has a note in brackets that is not key=intensity, …");
             at_ = close + 1;
         }
         return decay;

@@ -15,11 +15,13 @@ struct DecayMode {
     std::string intensity;   // % as written, without the '#'; empty with '?'
     std::string uncertainty; // in the intensity's last digit: "3", "+18-8"
     bool estimated = false;  // '#': from systematics
+    std::string feeding = {}; // the note in brackets after it: "gs=0,m=100"
 };
 
 // The entries of a decay field, in order; raises DecayFieldError on
 // anything else, so a damaged line never loses a decay silently. A note in
-// brackets after an entry ("[gs=0,m=100]") is passed over.
+// brackets after an entry ("[gs=0,m=100]", the states the decay feeds) is
+// kept with it.
 std::vector<DecayMode> ParseDecayModes(std::string_view field);
 
 class DecayFieldError : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "nuclide_energies.h"
 
 #include "nuclide_elements.h"
+#include "nuclide_isomers.h"
 #include "nuclide_table.h"
 
 #include <algorithm>
@@ -118,23 +119,26 @@ std::string Superscript(int number) {
     return text;
 }
 
-std::string SuperscriptLetter(char letter) {
-    switch (letter) {
-    case 'm':
-        return "ᵐ";
-    case 'n':
-        return "ⁿ";
-    case 'p':
-        return "ᵖ";
-    case 'q':
-        return "q";
-    case 'r':
-        return "ʳ";
-    case 'x':
-        return "ˣ";
-    default:
-        return std::string(1, letter);
+// An isomer's tag raised: "m2" is "ᵐ²"; Unicode has no raised q.
+std::string SuperscriptTag(std::string_view tag) {
+    std::string text;
+    for (char c : tag) {
+        if (c >= '0' && c <= '9')
+            text += kSuperscriptDigits[c - '0'];
+        else if (c == 'm')
+            text += "ᵐ";
+        else if (c == 'n')
+            text += "ⁿ";
+        else if (c == 'p')
+            text += "ᵖ";
+        else if (c == 'r')
+            text += "ʳ";
+        else if (c == 'x')
+            text += "ˣ";
+        else
+            text += c;
     }
+    return text;
 }
 
 // Beyond oganesson, IUPAC's systematic symbol: 119 is "Uue", 120 "Ubn".
@@ -217,11 +221,8 @@ ExactFigure StateMassExcess(std::size_t stateRow) {
             excess.estimated || excitation.estimated};
 }
 
-std::string NuclideSymbolText(int z, int a, char isomerLabel) {
-    std::string text = Superscript(a);
-    if (isomerLabel != '\0')
-        text += SuperscriptLetter(isomerLabel);
-    return text + ElementSymbol(z);
+std::string NuclideSymbolText(int z, int a, std::string_view tag) {
+    return Superscript(a) + SuperscriptTag(tag) + ElementSymbol(z);
 }
 
 std::size_t GroundStateRow(std::size_t row) {
@@ -284,7 +285,7 @@ StateEnergy EnergyOfState(std::size_t stateRow, EnergyKind kind) {
     if (partner || noResidue) {
         WorkingTerm parent = Term(inSign, 1, state.ground);
         if (!state.IsGround()) {
-            parent.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
+            parent.label = StateSymbolText(stateRow);
             parent.massExcess = StateMassExcess(stateRow);
         }
         energy.working.push_back(parent);

@@ -97,7 +97,7 @@ StateEnergy EnergyOfState(std::size_t state, EnergyKind kind);
 // The working's central value from the mass excesses, exactly.
 Decimal WorkingSum(const StateEnergy& energy);
 
-// "²³⁸U"; with an isomer's letter "⁹⁹ᵐTc".
-std::string NuclideSymbolText(int z, int a, char isomerLabel = '\0');
+// "²³⁸U"; with an isomer's tag "⁹⁹ᵐTc", "¹⁷⁸ᵐ²Hf".
+std::string NuclideSymbolText(int z, int a, std::string_view tag = "");
 
 } // namespace nuklidor

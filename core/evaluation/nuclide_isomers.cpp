@@ -2,44 +2,102 @@
 
 #include "concise_uncertainty.h"
 #include "decimal_text.h"
+#include "nubase_texts.h"
 #include "nuclide_data.h"
 #include "nuclide_energies.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 
+#include <span>
+
 namespace nuklidor {
+
+namespace {
+
+// NUBASE's letters for a nuclide's isomers, in turn.
+constexpr std::string_view kIsomerLetters = "mnpqrx";
+
+// The nuclide's states above the ground state, in the file's order.
+std::span<const NuclideState> ExcitedStates(std::size_t nuclideRow) {
+    const auto states = NuclideStates();
+    const std::size_t ground = GroundStateRow(nuclideRow);
+    std::size_t end = ground + 1;
+    while (end < states.size() && states[end].ground == nuclideRow)
+        ++end;
+    return states.subspan(ground + 1, end - ground - 1);
+}
+
+// How many isomers come before the state among its nuclide's, and whether
+// it is one: its letter continues the run m, n, p …
+struct IsomerCount {
+    std::size_t before = 0;
+    bool isomer = false;
+};
+IsomerCount CountIsomers(std::size_t stateRow) {
+    const NuclideState& state = NuclideStates()[stateRow];
+    IsomerCount count;
+    for (const NuclideState& other : ExcitedStates(state.ground)) {
+        const bool continues =
+            count.before < kIsomerLetters.size() && other.label == kIsomerLetters[count.before];
+        if (&other == &state) {
+            count.isomer = continues || other.label != 'r';
+            return count;
+        }
+        count.before += continues || other.label != 'r' ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+StateKind KindOfState(std::size_t stateRow) {
+    if (NuclideStates()[stateRow].IsGround())
+        return StateKind::Ground;
+    return CountIsomers(stateRow).isomer ? StateKind::Isomer : StateKind::Resonance;
+}
 
 std::optional<std::size_t> IsomerStateRow(std::size_t nuclideRow, std::string_view tag) {
     if (tag.empty())
         return std::nullopt;
     // "m" or "m1" .. "m6" count the isomers; any other single letter is
     // NUBASE's own.
-    std::uint8_t level = 0;
+    std::size_t wanted = 0;
     char letter = '\0';
     if (tag == "m")
-        level = 1;
+        wanted = 1;
     else if (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '1' && tag[1] <= '9')
-        level = static_cast<std::uint8_t>(tag[1] - '0');
+        wanted = static_cast<std::size_t>(tag[1] - '0');
     else if (tag.size() == 1)
         letter = tag[0];
     else
         return std::nullopt;
-    const auto states = NuclideStates();
-    const std::size_t ground = GroundStateRow(nuclideRow);
-    for (std::size_t row = ground + 1; row < states.size() && states[row].ground == nuclideRow;
-         ++row)
-        if (row - ground == level || states[row].label == letter)
-            return row;
+    const std::size_t first = GroundStateRow(nuclideRow) + 1;
+    const auto excited = ExcitedStates(nuclideRow);
+    std::size_t isomers = 0;
+    for (std::size_t i = 0; i < excited.size(); ++i) {
+        const bool isomer = KindOfState(first + i) == StateKind::Isomer;
+        isomers += isomer ? 1 : 0;
+        if ((isomer && isomers == wanted) || excited[i].label == letter)
+            return first + i;
+    }
     return std::nullopt;
 }
 
 std::string IsomerTag(std::size_t stateRow) {
-    // Counted among the nuclide's states NUBASE lists: its own numbers skip
-    // the levels it leaves out (Sc-42's second isomer is its state 5).
-    const std::size_t rank = stateRow - GroundStateRow(NuclideStates()[stateRow].ground);
-    if (rank == 0)
+    // Counted among the nuclide's isomers NUBASE lists: its own numbers skip
+    // the levels it leaves out and its resonances (Sc-42's second state
+    // above the ground is a resonance, its state 5).
+    if (NuclideStates()[stateRow].IsGround())
         return {};
-    return rank == 1 ? "m" : "m" + std::to_string(rank);
+    const IsomerCount count = CountIsomers(stateRow);
+    if (!count.isomer)
+        return std::string(1, NuclideStates()[stateRow].label);
+    return count.before == 0 ? "m" : "m" + std::to_string(count.before + 1);
+}
+
+std::string StateSymbolText(std::size_t stateRow) {
+    const NuclideEntry& nuclide = Nuclides()[NuclideStates()[stateRow].ground];
+    return NuclideSymbolText(nuclide.z, nuclide.a, IsomerTag(stateRow));
 }
 
 std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chineseFirst) {
@@ -60,10 +118,11 @@ std::string StateEntryText(std::size_t stateRow, bool withChineseName, bool chin
     return text;
 }
 
-std::string ExcitationNote(std::size_t stateRow) {
-    const TabulatedFigure& excitation = NuclideStates()[stateRow].excitation;
-    return " — " + ConciseDecimal(excitation.Value(), excitation.Uncertainty()) +
-           (excitation.estimated ? "#" : "") + " keV";
+std::string ExcitationNote(std::size_t stateRow, bool chinese) {
+    const std::string note = " — " + ExcitationText(NuclideStates()[stateRow].excitation) + " keV";
+    if (KindOfState(stateRow) != StateKind::Resonance)
+        return note;
+    return note + (chinese ? "，共振态" : ", resonance");
 }
 
 Extended StateMassInU(std::size_t stateRow) {

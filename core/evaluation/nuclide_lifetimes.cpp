@@ -108,6 +108,13 @@ Decimal TimeUnitInSeconds(std::string_view unit) {
     return {1, 0};
 }
 
+bool IsTimeUnit(std::string_view unit) {
+    for (const TimeUnit& known : kTimeUnits)
+        if (unit == known.unit)
+            return true;
+    return false;
+}
+
 long double TimeUnitSeconds(std::string_view unit) {
     return DecimalValue(TimeUnitInSeconds(unit));
 }
@@ -116,10 +123,23 @@ GroundLifetime NuclideLifetime(std::size_t nuclideRow) {
     const NuclideState& ground = GroundOf(nuclideRow);
     if (ground.HalfLife() == "stbl")
         return {Lifetime::Stable, 0};
-    const std::optional<double> figure = FigureOf(ground.HalfLife());
+    std::optional<double> figure = FigureOf(ground.HalfLife());
+    std::string_view unit = ground.HalfLifeUnit();
+    if (ground.HalfLife().empty()) {
+        // Only a limit, in the uncertainty's column: "<30ns", ">1.5us".
+        std::string_view limit = ground.HalfLifeUncertainty();
+        const std::size_t unitStart = limit.find_first_of("afhmnpsuyzdEGkMPTYZ");
+        if (unitStart != std::string_view::npos && unitStart > 0) {
+            unit = limit.substr(unitStart);
+            limit = limit.substr(0, unitStart);
+            while (limit.ends_with(' ') || limit.ends_with('#'))
+                limit.remove_suffix(1);
+            figure = IsTimeUnit(unit) ? FigureOf(limit) : std::nullopt;
+        }
+    }
     if (!figure || !(*figure > 0))
         return {Lifetime::Unknown, 0};
-    const double seconds = *figure * static_cast<double>(TimeUnitSeconds(ground.HalfLifeUnit()));
+    const double seconds = *figure * static_cast<double>(TimeUnitSeconds(unit));
     return {Lifetime::HalfLife, std::log10(seconds)};
 }
 

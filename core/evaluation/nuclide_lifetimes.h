@@ -13,10 +13,13 @@ namespace nuklidor {
 long double TimeUnitSeconds(std::string_view unit);
 // The same exactly: every place that converts a NUBASE time takes it here.
 Decimal TimeUnitInSeconds(std::string_view unit);
+// One of NUBASE's units, "ys" … "Yy".
+bool IsTimeUnit(std::string_view unit);
 
 // How long the ground state of a row of Nuclides() lives, as the chart
-// colours it: stable, a half-life (a bound such as ">45 y" or an estimate
-// "9# ms" taken at its figure), or not known (no figure, or only
+// colours it: stable, a half-life (a bound such as ">45 y", also one in
+// the uncertainty's column alone, "<30ns", or an estimate "9# ms" taken at
+// its figure), or not known (no figure, or only
 // "particle-unbound").
 enum class Lifetime { Stable, HalfLife, Unknown };
 struct GroundLifetime {

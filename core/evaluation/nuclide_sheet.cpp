@@ -2,6 +2,7 @@
 
 #include "binding_energy.h"
 #include "concise_uncertainty.h"
+#include "decay_mode_notes.h"
 #include "decay_modes.h"
 #include "decimal_text.h"
 #include "nubase_legend.h"
@@ -32,42 +33,10 @@ std::string Say(const Words& words, bool chinese) {
     return chinese ? words.chinese : words.english;
 }
 
-std::string UnitText(std::string_view unit) {
-    return unit == "us" ? "μs" : std::string(unit);
-}
-
-bool IsPlainNumber(std::string_view text) {
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.'))
-            return false;
-    return true;
-}
-
-int SignificantDigits(std::string_view text) {
-    int digits = 0;
-    bool leading = true;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            continue;
-        leading = leading && c == '0';
-        digits += leading ? 0 : 1;
-    }
-    return digits > 0 ? digits : 1;
-}
-
 const char* kCitation[2] = {"评价数据：AME2020（Chinese Physics C 45, 030002 与 030003, 2021）；"
                             "NUBASE2020（Chinese Physics C 45, 030001, 2021）",
                             "Evaluations: AME2020 (Chinese Physics C 45, 030002 and 030003, 2021); "
                             "NUBASE2020 (Chinese Physics C 45, 030001, 2021)"};
-
-// "8790.3563(48) keV", "11400(2000)# keV": the '#' of a value from
-// systematics stands right after the figure.
-std::string FigureText(const ExactFigure& figure, const char* unit) {
-    return ConciseFigure(figure.value, figure.uncertainty) + (figure.estimated ? "#" : "") + " " +
-           unit;
-}
 
 std::string SignedTerm(const WorkingTerm& term, bool first) {
     std::string text = first ? (term.sign < 0 ? "−" : "") : (term.sign < 0 ? " − " : " + ");
@@ -106,6 +75,13 @@ std::string MissingText(const StateEnergy& energy, bool chinese) {
     return Say({"—（不存在这种衰变）", "— (no such decay)"}, chinese);
 }
 
+// A ground state's mass and mass excess are the file's own; an isomer's
+// are summed with its excitation energy.
+std::string FigureOfState(std::size_t stateRow, const ExactFigure& figure, const char* unit) {
+    return NuclideStates()[stateRow].IsGround() ? TabulatedFigureText(figure, unit)
+                                                : FigureText(figure, unit);
+}
+
 std::string EnergyValueText(const StateEnergy& energy, bool chinese) {
     if (energy.missing != Missing::None)
         return MissingText(energy, chinese);
@@ -125,7 +101,9 @@ std::string EnergyValueText(const StateEnergy& energy, bool chinese) {
     if (energy.partnerUnbound)
         notes.push_back(chinese ? energy.partner + "粒子不稳定"
                                 : energy.partner + " is particle-unbound");
-    std::string text = FigureText(energy.figure, "keV");
+    std::string text = energy.tabulated && !energy.shiftedFromGround
+                           ? TabulatedFigureText(energy.figure, "keV")
+                           : FigureText(energy.figure, "keV");
     for (std::size_t i = 0; i < notes.size(); ++i)
         text += (i == 0 ? Say({"（", " ("}, chinese) : Say({"；", "; "}, chinese)) + notes[i];
     if (!notes.empty())
@@ -184,63 +162,6 @@ bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {
     return false;
 }
 
-struct ModeCheck {
-    const char* mode;
-    EnergyKind kind;
-    bool emission; // a particle emission: possible where its separation energy is negative
-};
-constexpr ModeCheck kModeChecks[] = {
-    {"A", EnergyKind::AlphaDecay, false},
-    {"B-", EnergyKind::BetaMinusDecay, false},
-    {"EC", EnergyKind::ElectronCapture, false},
-    {"e+", EnergyKind::BetaPlusDecay, false},
-    {"2B-", EnergyKind::DoubleBetaMinusDecay, false},
-    {"B-n", EnergyKind::BetaDelayedNeutron, false},
-    {"B+p", EnergyKind::CaptureDelayedProton, false},
-    {"ECp", EnergyKind::CaptureDelayedProton, false},
-    {"p", EnergyKind::ProtonSeparation, true},
-    {"n", EnergyKind::NeutronSeparation, true},
-    {"2p", EnergyKind::TwoProtonSeparation, true},
-    {"2n", EnergyKind::TwoNeutronSeparation, true},
-};
-
-std::string EnergyFigureText(const StateEnergy& energy) {
-    return EnergySymbol(energy.kind) + " = " + FigureText(energy.figure, "keV");
-}
-
-// Beside a listed mode whose energy the masses give as negative: either a
-// slip in the file or a branch that needs the reader's attention.
-std::string ForbiddenModeNote(std::size_t stateRow, std::string_view mode, bool chinese) {
-    if (mode == "B+") {
-        // β⁺ and capture together: capture alone may still be open.
-        const StateEnergy capture = EnergyOfState(stateRow, EnergyKind::ElectronCapture);
-        const StateEnergy positron = EnergyOfState(stateRow, EnergyKind::BetaPlusDecay);
-        if (capture.missing != Missing::None || positron.missing != Missing::None)
-            return {};
-        if (IsNegative(capture.figure.value))
-            return Say({"（质量不允许：", " (forbidden by the masses: "}, chinese) +
-                   EnergyFigureText(capture) + Say({"）", ")"}, chinese);
-        if (IsNegative(positron.figure.value))
-            return Say({"（β⁺不可能：", " (no β⁺: "}, chinese) + EnergyFigureText(positron) +
-                   Say({"；仅电子俘获）", "; by ε only)"}, chinese);
-        return {};
-    }
-    for (const ModeCheck& check : kModeChecks) {
-        if (mode != check.mode)
-            continue;
-        const StateEnergy energy = EnergyOfState(stateRow, check.kind);
-        if (energy.missing != Missing::None)
-            return {};
-        const bool forbidden =
-            check.emission ? !IsNegative(energy.figure.value) && !IsZero(energy.figure.value)
-                           : IsNegative(energy.figure.value);
-        if (forbidden)
-            return Say({"（质量不允许：", " (forbidden by the masses: "}, chinese) +
-                   EnergyFigureText(energy) + Say({"）", ")"}, chinese);
-    }
-    return {};
-}
-
 // The nuclide's names, the interface language's first; the Chinese name
 // left out where the window's font cannot draw it.
 std::string NamesText(std::size_t stateRow, bool chinese, bool chineseNameDrawable,
@@ -270,18 +191,13 @@ std::string NamesText(std::size_t stateRow, bool chinese, bool chineseNameDrawab
 
 std::string AbundanceText(const std::vector<DecayMode>& modes) {
     for (const DecayMode& mode : modes)
-        if (mode.mode == "IS") {
-            const bool plain = IsPlainNumber(mode.uncertainty);
-            const std::string figure =
-                plain ? PrintedFigure(mode.intensity, mode.uncertainty)
-                      : mode.intensity +
-                            (mode.uncertainty.empty() ? "" : "(" + mode.uncertainty + ")");
-            return figure + " %";
-        }
+        if (mode.mode == "IS")
+            return BranchingText(mode) + " %";
     return "—";
 }
 
-std::string ExcitationDescription(const NuclideState& state, bool chinese) {
+std::string ExcitationDescription(std::size_t stateRow, bool chinese) {
+    const NuclideState& state = NuclideStates()[stateRow];
     std::vector<std::string> parts;
     if (!state.Origin().empty())
         parts.push_back(ExcitationOriginText(state.Origin(), chinese));
@@ -290,6 +206,10 @@ std::string ExcitationDescription(const NuclideState& state, bool chinese) {
             Say({"*：基态与该同核异能态孰低尚不确定",
                  "*: which of the ground state and this isomer lies lower is uncertain"},
                 chinese));
+    if (KindOfState(stateRow) == StateKind::Resonance)
+        parts.push_back(Say({"NUBASE的r：共振态，不是同核异能态",
+                             "NUBASE's r: a resonance, not an isomer"},
+                            chinese));
     if (state.orderReversed)
         parts.push_back(
             Say({"&：能级次序与核结构数据（ENSDF）相反",
@@ -311,12 +231,14 @@ SheetSection IdentitySection(std::size_t stateRow, bool chinese, bool chineseNam
                                 std::to_string(nuclide.a),
                             ""});
     if (!state.IsGround()) {
-        std::string excitation = FigureText(Exact(state.excitation), "keV");
+        std::string excitation = ExcitationText(state.excitation) + " keV";
         if (state.orderUncertain || state.orderReversed)
             excitation +=
                 std::string(state.orderUncertain ? " *" : "") + (state.orderReversed ? " &" : "");
+        if (KindOfState(stateRow) == StateKind::Resonance)
+            excitation += Say({"（共振态）", " (resonance)"}, chinese);
         section.rows.push_back({"DataExcitation", Say({"激发能", "Excitation energy"}, chinese),
-                                excitation, ExcitationDescription(state, chinese)});
+                                excitation, ExcitationDescription(stateRow, chinese)});
     }
     section.rows.push_back({"DataSpinParity", Say({"自旋宇称", "Spin and parity"}, chinese),
                             state.SpinParity().empty() ? "—" : std::string(state.SpinParity()),
@@ -338,7 +260,7 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
     SheetSection section{"DataMassSection", Say({"质量", "Mass"}, chinese), {}};
     const ExactFigure kg = StateMassKg(stateRow);
     section.rows.push_back({"DataMass", Say({"原子质量", "Atomic mass"}, chinese),
-                            FigureText(StateAtomicMass(stateRow), "u"), ""});
+                            FigureOfState(stateRow, StateAtomicMass(stateRow), "u"), ""});
     section.rows.push_back(
         {"DataMassKg", Say({"原子质量（千克）", "Atomic mass (kg)"}, chinese),
          ScientificFigure(kg.value, kg.uncertainty, 2, 0, kg.estimated ? "#" : "") + " kg",
@@ -349,7 +271,7 @@ SheetSection MassSection(std::size_t stateRow, bool chinese) {
               "and so differs from the 7th significant digit on."},
              chinese)});
     section.rows.push_back({"DataMassExcess", Say({"质量过剩 Δ", "Mass excess Δ"}, chinese),
-                            FigureText(StateMassExcess(stateRow), "keV"), ""});
+                            FigureOfState(stateRow, StateMassExcess(stateRow), "keV"), ""});
 
     const ExactFigure binding = StateBindingEnergy(stateRow);
     const std::string bindingWorking =
@@ -393,83 +315,6 @@ std::string NuclideStateName(std::size_t stateRow) {
 
 std::string SheetHeading(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
     return NamesText(stateRow, chinese, chineseNameDrawable, " ", false);
-}
-
-std::string HalfLifeText(std::size_t stateRow, bool chinese) {
-    const NuclideState& state = NuclideStates()[stateRow];
-    const std::string_view value = state.HalfLife();
-    std::string_view uncertainty = state.HalfLifeUncertainty();
-    // An uncertainty from systematics carries its own '#'.
-    if (uncertainty.ends_with('#'))
-        uncertainty.remove_suffix(1);
-    const std::string bound = uncertainty.empty() ? "" : " (" + std::string(uncertainty) + ")";
-    if (value == "stbl")
-        return Say({"稳定", "stable"}, chinese) + bound;
-    if (value == "p-unst")
-        return Say({"粒子不稳定", "particle-unbound"}, chinese);
-    if (value.empty())
-        return Say({"未知", "not known"}, chinese);
-
-    std::string_view number = value;
-    std::string prefix;
-    if (number.starts_with('>') || number.starts_with('<') || number.starts_with('~')) {
-        prefix = number.front() == '~' ? "≈" : std::string(1, number.front());
-        number.remove_prefix(1);
-    }
-    const bool estimated = number.ends_with('#');
-    if (estimated)
-        number.remove_suffix(1);
-    const std::string mark = estimated ? "#" : "";
-    // NUBASE's own digits in its own unit; a bound in place of an
-    // uncertainty (">260ns") follows in brackets.
-    const bool measured = IsPlainNumber(uncertainty) && !PrintedFigure(number, uncertainty).empty();
-    std::string text = prefix +
-                       (measured ? PrintedFigure(number, uncertainty) : std::string(number)) +
-                       mark + " " + UnitText(state.HalfLifeUnit());
-    if (!measured && !uncertainty.empty())
-        text += " (" + std::string(uncertainty) + ")";
-    const std::optional<Decimal> figure = ParseDecimal(number);
-    if (state.HalfLifeUnit() == "s" || !figure)
-        return text;
-    // In seconds, exactly, then to as many digits as NUBASE gives: its
-    // uncertainty's, or the value's where it gives none.
-    const Decimal unit = TimeUnitInSeconds(state.HalfLifeUnit());
-    const Decimal seconds = Product(*figure, unit);
-    const Decimal secondsUncertainty =
-        measured ? Product(*PrintedUncertainty(number, uncertainty), unit) : Decimal{};
-    return text + " = " + prefix +
-           ScientificFigure(seconds, secondsUncertainty, SignificantDigits(uncertainty),
-                            SignificantDigits(number), mark) +
-           " s";
-}
-
-std::string DecayModesText(std::size_t stateRow, bool chinese) {
-    std::string text;
-    for (const DecayMode& mode : ParseDecayModes(NuclideStates()[stateRow].Decays())) {
-        if (mode.mode == "IS")
-            continue;
-        if (!text.empty())
-            text += "; ";
-        text += DecayModeSymbol(mode.mode);
-        if (mode.relation == '?') {
-            text += " ?";
-        } else {
-            const bool plain = IsPlainNumber(mode.uncertainty);
-            std::string intensity =
-                plain ? PrintedFigure(mode.intensity, mode.uncertainty)
-                      : PrintedFigure(mode.intensity, "") +
-                            (mode.uncertainty.empty() ? "" : "(" + mode.uncertainty + ")");
-            if (intensity.empty())
-                intensity = mode.intensity;
-            const char* relation = mode.relation == '~'   ? " ≈"
-                                   : mode.relation == '<' ? " <"
-                                   : mode.relation == '>' ? " >"
-                                                          : " ";
-            text += relation + intensity + (mode.estimated ? "#" : "") + "%";
-        }
-        text += ForbiddenModeNote(stateRow, mode.mode, chinese);
-    }
-    return text;
 }
 
 std::string NoNuclideText(bool chinese) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nubase_texts.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -48,15 +50,6 @@ std::string NuclideSheetBlock(const NuclideSheet& sheet);
 // "锝-99m Tc-99m" (Chinese name and symbol, each with A and the isomer's
 // letter), as the name box lists states.
 std::string NuclideStateName(std::size_t stateRow);
-
-// The half-life in the file's unit with its uncertainty, both with the
-// digits NUBASE gives, and in seconds: "138.376(2) d = 1.19557(2)×10⁷ s";
-// "stable", "particle-unbound".
-std::string HalfLifeText(std::size_t stateRow, bool chinese);
-
-// The decay modes with their intensities: "α 100%; SF 5.44(7)×10⁻⁵%",
-// with a note beside a mode the masses forbid.
-std::string DecayModesText(std::size_t stateRow, bool chinese);
 
 // What the window says while no nuclide is chosen.
 std::string NoNuclideText(bool chinese);

@@ -230,7 +230,7 @@ LedgerResult BuildLedger(const Process& process) {
             const NuclideEntry& nuclide = Nuclides()[state.ground];
             if (!mass) {
                 result.report = {ProcessProblem::NoExcitation,
-                                 NuclideSymbolText(nuclide.z, nuclide.a, state.label), 0, 0};
+                                 StateSymbolText(term.state), 0, 0};
                 return result;
             }
             LedgerTerm line;
@@ -239,7 +239,7 @@ LedgerResult BuildLedger(const Process& process) {
             line.state = term.state;
             line.z = nuclide.z;
             line.a = nuclide.a;
-            line.label = NuclideSymbolText(nuclide.z, nuclide.a, state.label);
+            line.label = StateSymbolText(term.state);
             line.lightSymbol = term.lightSymbol;
             line.massExcess = mass->figure;
             line.typedByUser = mass->typed;

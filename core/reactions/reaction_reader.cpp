@@ -1,6 +1,7 @@
 #include "reaction_reader.h"
 
 #include "nuclide_energies.h"
+#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "reaction_decay_modes.h"
@@ -465,9 +466,7 @@ ReadProcessResult ReadProcess(std::string_view typed) {
         if (!Uses(*process, mass.state)) {
             result.report =
                 Problem(ProcessProblem::MassExcessNotInUse,
-                        NuclideSymbolText(Nuclides()[NuclideStates()[mass.state].ground].z,
-                                          Nuclides()[NuclideStates()[mass.state].ground].a,
-                                          NuclideStates()[mass.state].label));
+                        StateSymbolText(mass.state));
             return result;
         }
     }

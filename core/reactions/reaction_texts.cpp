@@ -2,6 +2,7 @@
 
 #include "concise_uncertainty.h"
 #include "nuclide_data.h"
+#include "nuclide_isomers.h"
 #include "nuclide_table.h"
 
 #include <charconv>
@@ -83,9 +84,7 @@ std::string TermLabel(const LedgerTerm& term) {
 }
 
 std::string StateLabel(std::size_t stateRow) {
-    const NuclideState& state = NuclideStates()[stateRow];
-    const NuclideEntry& nuclide = Nuclides()[state.ground];
-    return NuclideSymbolText(nuclide.z, nuclide.a, state.label);
+    return StateSymbolText(stateRow);
 }
 
 // Which tabulated figure Q is: "Q(α) of ²³⁸U", "−S(n) of ⁵⁷Fe". A

@@ -66,6 +66,15 @@ def number(text):
     return Decimal(t), est
 
 
+def without_mark(text):
+    """A number's text with the '#' that stands for its point (or after it)
+    taken out, as the file's digits."""
+    t = text.strip()
+    if "#" in t:
+        t = t.replace("#", "." if "." not in t else "")
+    return t[:-1] if t.endswith(".") else t
+
+
 def step(text):
     """The place of a printed number's last digit."""
     return Decimal(1).scaleb(-decimals(text.strip().replace("#", ".")))
@@ -162,6 +171,7 @@ def read_nubase(path):
                 "letter": line[16].strip() or "-",
                 "el": re.sub(r"^\d+", "", line[11:16].strip()),
                 "ex": pair(line[42:54], line[54:65]) if i != "0" else None,
+                "ex_text": (line[42:54].strip(), line[54:65].strip()),
                 "order_uncertain": line[67] == "*", "order_reversed": line[68] == "&",
                 "t": line[69:78].strip(), "unit": line[78:80].strip(),
                 "dt": line[81:88].strip(), "jpi": line[88:102].strip(),
@@ -169,13 +179,25 @@ def read_nubase(path):
             }
             if s["i"] and s["letter"] == "-":
                 raise SystemExit(f"nubase: isomer without a letter: {line!r}")
-            s["rank"] = 0 if s["i"] == 0 else states[-1]["rank"] + 1
+            # NUBASE letters its isomers m, n, p, q, r, x in turn; an r out of
+            # that run is a resonance and no isomer.
+            if s["i"] == 0:
+                s["rank"], s["resonance"] = 0, False
+            else:
+                before = states[-1]["rank"]
+                in_run = before < 6 and s["letter"] == "mnpqrx"[before]
+                s["resonance"] = not in_run and s["letter"] == "r"
+                s["rank"] = before + (0 if s["resonance"] else 1)
             states.append(s)
     return states
 
 
 def isomer_tag(s):
-    return "" if s["i"] == 0 else "m" if s["rank"] == 1 else f"m{s['rank']}"
+    if s["i"] == 0:
+        return ""
+    if s["resonance"]:
+        return "r"
+    return "m" if s["rank"] == 1 else f"m{s['rank']}"
 
 
 # ---------------------------------------------------------------- notation
@@ -187,11 +209,11 @@ def plain(d):
     return format(d, "f")
 
 
-def rounded_pair(v, u):
-    """Uncertainty to two significant digits (a carry to 100 keeps two as
-    '10' one place up), value to the same place; each rounded once, halves
-    away from zero.  Returns (value, uncertainty, place exponent)."""
-    place = u.adjusted() - 1
+def rounded_pair(v, u, digits=2):
+    """Uncertainty to `digits` significant digits (a carry to 100 keeps two
+    as '10' one place up), value to the same place; each rounded once,
+    halves away from zero.  Returns (value, uncertainty, place exponent)."""
+    place = u.adjusted() - (digits - 1)
     ur = u.quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
     if ur.adjusted() > u.adjusted():
         place += 1
@@ -200,14 +222,25 @@ def rounded_pair(v, u):
     return vr, ur, place
 
 
-def concise(x):
+def signed(text):
+    """Figures write their minus as U+2212."""
+    return "−" + text[1:] if text.startswith("-") else text
+
+
+def concise(x, digits=2):
     mark = "#" if x.est else ""
     if x.u == 0:
-        return plain(x.v) + mark
-    vr, ur, place = rounded_pair(x.v, x.u)
+        return signed(plain(x.v)) + mark
+    vr, ur, place = rounded_pair(x.v, x.u, digits)
     if place >= 0:
-        return f"{plain(Decimal(int(vr)))}({int(ur)}){mark}"
-    return f"{plain(vr)}({int(ur.scaleb(-place))}){mark}"
+        return signed(f"{plain(Decimal(int(vr)))}({int(ur)}){mark}")
+    return signed(f"{plain(vr)}({int(ur.scaleb(-place))}){mark}")
+
+
+def as_written(x):
+    """A figure exactly as the file writes it: no more uncertainty digits
+    than the file gives."""
+    return concise(x, min(2, len(x.u.as_tuple().digits)))
 
 
 def power(e):
@@ -220,7 +253,32 @@ def concise_scientific(x):
     e = vr.adjusted()
     mant = vr.scaleb(-e)
     mark = "#" if x.est else ""
-    return f"{plain(mant)}({int(ur.scaleb(-place))}){mark}{power(e)}"
+    return signed(f"{plain(mant)}({int(ur.scaleb(-place))}){mark}{power(e)}")
+
+
+def printed(value, unc):
+    """A NUBASE figure with the file's digits: the value as written, the
+    uncertainty in units of its last digit (written without a point, it
+    already counts them), both limits where they differ ('+18-8'), a power
+    of ten as ×10ⁿ."""
+    m = re.fullmatch(r"(-?)(\d+(?:\.\d*)?)(?:e([+-]?\d+))?", value)
+    sign, mant, e = "−" if m.group(1) else "", m.group(2), int(m.group(3) or 0)
+    if not unc:
+        return sign + mant + power(e)
+
+    def units(u):
+        if "." not in u:
+            return Decimal(u).scaleb(-decimals(mant))
+        return Decimal(u)
+
+    parts = re.fullmatch(r"\+([\d.]+)-([\d.]+)", unc)
+    spreads = [units(parts.group(1)), units(parts.group(2))] if parts else [units(unc)]
+    places = max([decimals(mant)] + [max(-sp.as_tuple().exponent, 0) for sp in spreads])
+    shown = format(Decimal(mant).quantize(Decimal(1).scaleb(-places)), "f") \
+        if places > decimals(mant) else mant
+    counted = [str(int(sp.scaleb(places))) for sp in spreads]
+    bracket = f"+{counted[0]}−{counted[1]}" if parts else counted[0]
+    return f"{sign}{shown}({bracket}){power(e)}"
 
 
 def keV(x):
@@ -264,58 +322,64 @@ def round_significant(d, n):
     return r, e
 
 
+def in_seconds(vtext, dtext, unit, prefix, mark):
+    """A time in seconds with as many significant digits as NUBASE's value
+    (one more where the leading digits come out smaller, so that no rounding
+    is coarser than the file's), the uncertainty in units of that digit."""
+    places = decimals(vtext)
+    spread = None
+    if dtext is not None:
+        spread = Decimal(dtext) if "." in dtext else Decimal(dtext).scaleb(-places)
+        places = max(places, -spread.as_tuple().exponent)
+    written = Decimal(vtext).quantize(Decimal(1).scaleb(-places))
+    n = len(format(written, "f").replace(".", "").lstrip("0")) or 1
+    sec = Decimal(vtext) * UNIT_SECONDS[unit]
+    if sec.scaleb(-sec.adjusted()) < written.scaleb(-written.adjusted()):
+        n += 1
+    r, e = round_significant(sec, n)
+    place = e - n + 1
+    bracket = ""
+    if spread is not None:
+        u = (spread * UNIT_SECONDS[unit]).quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
+        bracket = f"({int(u.scaleb(-place))})"
+    return f"{prefix}{plain(r.scaleb(-e))}{bracket}{mark}{power(e)} s"
+
+
+def limit_text(text):
+    """A limit in the uncertainty's column: '<30ns', '>1.5us', '~40ns'."""
+    m = re.fullmatch(r"([<>~])(\d+(?:\.\d*)?)(#?)\s*([a-zA-Z]+)", text)
+    if not m or m.group(4) not in UNIT_SECONDS:
+        return None
+    prefix, v, mark, unit = PREFIX[m.group(1)], m.group(2), m.group(3), m.group(4)
+    return prefix, v, mark, unit, f"{prefix}{v}{mark} {'μs' if unit == 'us' else unit}"
+
+
 def half_life(s):
     t, unit, dt = s["t"], s["unit"], s["dt"]
+    dt_est = dt.endswith("#")
+    dt = dt.rstrip("#")
+    limit = limit_text(dt) if dt[:1] in PREFIX else None
+    note = f" ({limit[4]})" if limit else ""
     if t == "stbl":
-        return "stable"
+        return "stable" + note
     if t == "p-unst":
         return "particle-unbound"
+    if not t:
+        if not limit:
+            return "not known"
+        prefix, v, mark, lunit, text = limit
+        return text if lunit == "s" else f"{text} = {in_seconds(v, None, lunit, prefix, mark)}"
     m = re.fullmatch(r"([<>~]?)(\d+(?:\.\d*)?)(#?)", t)
     if not m or unit not in UNIT_SECONDS:
-        raise Undetermined("no half-life value in the file")
-    prefix, vtext, est = PREFIX.get(m.group(1), ""), m.group(2), m.group(3) == "#"
-    dtext, note = None, None
-    if dt:
-        dm = re.fullmatch(r"(\d+(?:\.\d*)?)(#?)", dt)
-        if dm:
-            dtext, est = dm.group(1), est or dm.group(2) == "#"
-            # Written without a point, NUBASE's uncertainty counts the
-            # value's last digit, as in its decay field: 1.03 3 s is 1.03(3).
-            if "." not in dtext and "." in vtext:
-                dtext = format(Decimal(dtext).scaleb(-decimals(vtext)), "f")
-        else:
-            note = dt  # a limit in the uncertainty's column, shown as the sheet likes
-    if dtext is not None and decimals(dtext) > decimals(vtext):
-        raise Undetermined("uncertainty finer than the value's last digit")
-    mark = "#" if est else ""
-    bracket = ""
-    if dtext is not None:
-        bracket = f"({int(Decimal(dtext).scaleb(decimals(vtext)))})"
-    shown_unit = "μs" if unit == "us" else unit
-    head = f"{prefix}{vtext}{bracket}{mark} {shown_unit}"
-    tail = ""
-    if unit != "s":
-        sec = Decimal(vtext) * UNIT_SECONDS[unit]
-        n = significant(vtext)
-        r, e = round_significant(sec, n)
-        last = e - n + 1
-        sbracket = ""
-        if dtext is not None:
-            # The uncertainty keeps the digits NUBASE gave it, but none finer
-            # than the value's last digit: the conversion must not make the
-            # value look more precise than it was printed. The value is then
-            # rounded once where its uncertainty ends.
-            u = Decimal(dtext) * UNIT_SECONDS[unit]
-            place = max(u.adjusted() - significant(dtext) + 1, last)
-            ur = u.quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
-            r = sec.quantize(Decimal(1).scaleb(place), ROUND_HALF_UP)
-            if r.adjusted() > e:
-                e += 1
-            sbracket = f"({int(ur.scaleb(-place))})"
-        tail = f" = {prefix}{plain(r.scaleb(-e))}{sbracket}{mark}{power(e)} s"
-    if note is not None:
-        return ("ends", head, tail)
-    return head + tail
+        raise SystemExit(f"nubase: a half-life that is no figure: {t!r} {unit!r}")
+    prefix, vtext = PREFIX.get(m.group(1), ""), m.group(2)
+    mark = "#" if m.group(3) or dt_est else ""
+    measured = re.fullmatch(r"[\d.]+|\+[\d.]+-[\d.]+", dt) is not None
+    head = f"{prefix}{printed(vtext, dt) if measured else vtext}{mark} {'μs' if unit == 'us' else unit}{note}"
+    if unit == "s":
+        return head
+    plain_spread = dt if measured and not dt.startswith("+") else None
+    return f"{head} = {in_seconds(vtext, plain_spread, unit, prefix, mark)}"
 
 
 # ---------------------------------------------------------------- energies
@@ -415,13 +479,15 @@ def build_expectations(ev):
     ground_energy = {}
 
     def ground(name, z, a):
+        """The energy of a ground state and whether the file tabulates it."""
         key = (name, z, a)
         if key not in ground_energy:
             look, terms, particles, _sep, shift = rules[name]
             x = look(z, a)
+            tabulated = x is not None
             if x is None:
                 x = ev.formed(z, a, terms, particles, Decimal(shift))
-            ground_energy[key] = x
+            ground_energy[key] = (x, tabulated)
         return ground_energy[key]
 
     def state_delta(s):
@@ -460,13 +526,25 @@ def build_expectations(ev):
         sep = rules[name][3]
 
         def f(s):
-            x = ground(name, s["z"], s["a"])
+            x, tabulated = ground(name, s["z"], s["a"])
             if x is None:
                 return "—"
             if s["ex"]:
-                x = x - s["ex"] if sep else x + s["ex"]
-            return keV(x)
+                return keV(x - s["ex"] if sep else x + s["ex"])
+            return as_written(x) + " keV" if tabulated else keV(x)
         return f
+
+    def as_written_keV(x):
+        return as_written(x) + " keV"
+
+    def excitation(s):
+        if not s["ex"]:
+            return None
+        value, unc = (without_mark(t) for t in s["ex_text"])
+        text = printed(value, unc if unc and Decimal(unc) != 0 else "")
+        text += "#" if s["ex"].est else ""
+        text += " keV" + (" *" if s["order_uncertain"] else "") + (" &" if s["order_reversed"] else "")
+        return text + (" (resonance)" if s["resonance"] else "")
 
     def spin(s):
         if not s["jpi"]:
@@ -478,18 +556,16 @@ def build_expectations(ev):
         # The first isomer is "m", later ones m2, m3 … in NUBASE's order, as
         # people write them (NUBASE's own letters are n, p, q …).
         "DataName": lambda s: f"{s['el']}-{s['a']}{isomer_tag(s)}",
-        "DataExcitation": lambda s: (
-            keV(s["ex"]) + (" *" if s.get("order_uncertain") else "") + (" &" if s.get("order_reversed") else "")
-        ) if s["ex"] else None,
-        "DataMassExcess": lambda s: keV(state_delta(s)),
-        "DataMass": lambda s: concise(state_mass(s)) + " u",
+        "DataExcitation": excitation,
+        "DataMassExcess": lambda s: (keV if s["ex"] else as_written_keV)(state_delta(s)),
+        "DataMass": lambda s: (concise if s["ex"] else as_written)(state_mass(s)) + " u",
         "DataMassKg": lambda s: concise_scientific(mass_kg(s)) + " kg",
         "DataBinding": binding_text,
         "DataBindingPerNucleon": per_nucleon_text,
         "DataHalfLife": half_life,
         "DataSpinParity": spin,
         "DataAbundance": abundance,
-        "DataDecays": decays,
+        "DataDecays": make_decays(ev, ground),
     }
     for name in rules:
         figures[name] = energy(name)
@@ -526,30 +602,163 @@ def abundance(s):
     return f"{m.group(1)}({m.group(2)})" if m.group(2) else m.group(1)
 
 
-def decays(s):
-    marks = []
-    for b in s["br"].split(";"):
+ENTRY = re.compile(r"^([A-Za-z0-9+\-]+?)\s*(?:(\?)|([=<>~])\s*(?:(\?)|([\d.]+(?:e[+-]?\d+)?)(#?)"
+                   r"(?: ([\d.]+|\+[\d.]+-[\d.]+))?(?:\[([^\]]*)\])?))\s*$")
+RELATION = {"=": " ", "~": " ≈", "<": " <", ">": " >"}
+TABULATED_MODES = {
+    "A": "DataQAlpha", "B-": "DataQBetaMinus", "EC": "DataQEC", "B+": "DataQEC",
+    "EC+B+": "DataQEC", "e+": "DataQBetaPlus", "2B-": "DataQDoubleBetaMinus",
+    "B-n": "DataQBetaMinusN", "B+p": "DataQECp", "ECp": "DataQECp",
+    "p": "DataSp", "n": "DataSn", "2p": "DataS2p", "2n": "DataS2n",
+}
+SEPARATIONS = {"DataSp", "DataSn", "DataS2p", "DataS2n"}
+LIGHT = {"p": (1, 1), "n": (0, 1), "d": (1, 2), "t": (1, 3), "A": (2, 4)}
+STARTS = (("2B-", 2), ("2B+", -2), ("2EC", -2), ("B-", 1), ("B+", -1), ("EC", -1), ("e+", -1))
+
+
+def entries(s):
+    """The decay field's entries: (mode, '?' or relation, intensity, '#',
+    uncertainty, feeding note)."""
+    out = []
+    # Entries are parted by ';', or after a '?' by a blank alone.
+    for b in re.split(r";|(?<=\?) ", s["br"]):
         b = b.strip()
         if not b or b.startswith("IS="):
             continue
-        m = re.match(r"^([A-Za-z0-9+\-]+?)\s*(=|<|>|~|\?)", b)
-        need = []
-        if m and m.group(2) in PREFIX:
-            need.append(PREFIX[m.group(2)])
-        need += ["?"] * b.count("?")
-        marks.append(need)
-    return marks
+        m = ENTRY.match(b)
+        if not m:
+            raise SystemExit(f"nubase: a decay entry that is no entry: {b!r}")
+        mode, q1, rel, q2, value, est, unc, feed = m.groups()
+        out.append((mode, "?" if q1 or q2 else rel, value, est, unc, feed))
+    return out
 
 
-def decays_match(marks, got):
-    if not marks:
+def mode_change(mode, symbols):
+    """β steps and emitted (Z, A, count) of a mode, or None."""
+    steps, positron = 0, False
+    for start, k in STARTS:
+        if mode.startswith(start):
+            steps, positron, mode = k, start == "e+", mode[len(start):]
+            break
+    if not steps and not mode:
+        return None
+    emitted = []
+    rest = mode
+    while rest:
+        m = re.match(r"(\d+)([A-Z][a-z]?)", rest)
+        if m and m.group(2) in symbols:
+            emitted.append((symbols[m.group(2)], int(m.group(1)), 1))
+            rest = rest[m.end():]
+            continue
+        m = re.match(r"(\d*)([pndtA])", rest)
+        if not m:
+            return None
+        z, a = LIGHT[m.group(2)]
+        emitted.append((z, a, int(m.group(1) or 1)))
+        rest = rest[m.end():]
+    return steps, positron, emitted
+
+
+def mode_energy(ev, s, mode, ground, symbols):
+    """(figure, separation, as the file writes it) or None."""
+    name = TABULATED_MODES.get(mode)
+    if name:
+        x, tabulated = ground(name, s["z"], s["a"])
+        if x is None:
+            return None
+        if s["ex"]:
+            return (x - s["ex"] if name in SEPARATIONS else x + s["ex"]), name in SEPARATIONS, False
+        return x, name in SEPARATIONS, tabulated
+    change = mode_change(mode, symbols)
+    if change is None:
+        return None
+    steps, positron, emitted = change
+    parent = ev.delta(s["z"], s["a"])
+    parent = parent + s["ex"] if s["ex"] else parent
+    v, us, est = parent.v, [parent.u], parent.est
+    z, a = s["z"] + steps, s["a"]
+    for ez, ea, count in emitted:
+        z, a = z - ez * count, a - ea * count
+        d = ev.delta(ez, ea)
+        if d is None:
+            return None
+        v, est = v - count * d.v, est or d.est
+        us.append(count * d.u)
+    d = ev.delta(z, a) if z >= 0 and a >= 1 else None
+    if d is None:
+        return None
+    v, est = v - d.v, est or d.est
+    us.append(d.u)
+    if positron:
+        v -= TWO_ELECTRONS_KEV
+    return Value(v, quad(*us), est), False, False
+
+
+def verdict(energy):
+    x, sep, _ = energy
+    released = -x.v if sep else x.v
+    if released >= 0:
+        return None
+    return "forbidden" if released + 2 * x.u < 0 else "not excluded"
+
+
+def make_decays(ev, ground):
+    symbols = {ev.mass[k]["el"]: k[0] for k in ev.mass}
+
+    def shown(energy):
+        x, _, tabulated = energy
+        return (as_written(x) if tabulated else concise(x)) + " keV"
+
+    def decays(s):
+        """Per entry: the text its branch must hold, and the notes it must
+        (True) or must not (False) carry."""
+        expected = []
+        listed = [e[0] for e in entries(s)]
+        for i, (mode, rel, value, est, unc, feed) in enumerate(entries(s)):
+            need = {}
+            text = " ?" if rel == "?" else RELATION[rel] + printed(value, unc or "") + est + "%"
+            if feed:
+                words = {"gs": "to the ground state", "m": "to the isomer"}
+                text += " (" + ", ".join(f"{words.get(k, 'to ' + k)} {v}%" for k, v in
+                                         (item.split("=") for item in feed.split(","))) + ")"
+            need[text] = True
+            notes = {"forbidden by the masses": False, "not excluded by the masses": False,
+                     "not in NUBASE's legend": mode == "B", "capture is listed apart": False}
+            if mode == "B+" and "EC" in listed[:i] and "e+" not in listed:
+                notes["capture is listed apart"] = True
+            elif mode != "B":
+                energy = mode_energy(ev, s, mode, ground, symbols)
+                v = verdict(energy) if energy else None
+                if v:
+                    notes[v + " by the masses"] = True
+                    need[f"by the masses: "] = True
+                    need[" = " + shown(energy)] = True
+            need.update(notes)
+            expected.append(need)
+        return expected
+    return decays
+
+
+def top_level(text):
+    """The branches of the sheet's text: parted by '; ' outside brackets."""
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        depth += c in "(（"
+        depth -= c in ")）"
+        if depth == 0 and text.startswith("; ", i):
+            parts.append(text[start:i])
+            start = i + 2
+    return parts + [text[start:]]
+
+
+def decays_match(expected, got):
+    if not expected:
         return got.startswith("—")
-    branches = got.split("; ")
-    if len(branches) == len(marks):
-        return all(all(branch.count(k) >= need.count(k) for k in need)
-                   for branch, need in zip(branches, marks))
-    flat = [k for need in marks for k in need]
-    return all(got.count(k) >= flat.count(k) for k in set(flat))
+    branches = top_level(got)
+    if len(branches) != len(expected):
+        return False
+    return all(all((k in branch) == present for k, present in need.items())
+               for branch, need in zip(branches, expected))
 
 
 def half_life_match(expected, got):
@@ -583,10 +792,10 @@ def compare(name, expected, got):
 def read_figure_value(text):
     """The leading concise figure of a text: value and the half-width of its
     rounding step."""
-    m = re.match(r"(-?\d+(?:\.(\d+))?)(?:\((\d+)\))?", text)
+    m = re.match(r"([-−]?\d+(?:\.(\d+))?)(?:\((\d+)\))?", text)
     if not m:
         return None
-    v = Decimal(m.group(1))
+    v = Decimal(m.group(1).replace("−", "-"))
     if m.group(2):
         step = Decimal(1).scaleb(-len(m.group(2)))
     elif m.group(3) and len(m.group(3)) >= 2:
@@ -651,7 +860,8 @@ def main():
                 mismatches.append((label, name, expected, "(figure missing)"))
             elif not compare(name, expected, got):
                 if isinstance(expected, list):
-                    shown = "marks " + " | ".join("".join(n) or "=" for n in expected)
+                    shown = " | ".join(", ".join(("" if v else "not ") + repr(k)
+                                                 for k, v in need.items()) for need in expected)
                 elif isinstance(expected, tuple):
                     shown = f"{expected[1]} …{expected[2]}"
                 else:

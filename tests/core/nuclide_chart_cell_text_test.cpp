@@ -42,7 +42,7 @@ const CellCase kCells[] = {
     {"Og-295", ChartColouring::MeasuredOrEstimated, {"295.21618(70)#"}},
     {"Og-295", ChartColouring::HalfLife, {"680(540) ms"}},
     {"Og-295", ChartColouring::MainDecay, {"α"}},
-    {"Li-3", ChartColouring::BindingPerNucleon, {"-2.270(670)#"}},
+    {"Li-3", ChartColouring::BindingPerNucleon, {"−2.270(670)#"}},
     {"n-1", ChartColouring::BindingPerNucleon, {"0"}},
 };
 
@@ -65,7 +65,7 @@ struct MoveCase {
 };
 
 constexpr MoveCase kMoves[] = {
-    {"8790.3563(48)", "8.7903563(48)"}, {"470.1(3)", "0.4701(3)"}, {"-2270(670)#", "-2.270(670)#"},
+    {"8790.3563(48)", "8.7903563(48)"}, {"470.1(3)", "0.4701(3)"}, {"-2270(670)#", "−2.270(670)#"}, {"−2270(670)#", "−2.270(670)#"},
     {"12350(140)", "12.350(140)"},      {"7.5(12)", "0.0075(12)"}, {"0", "0"},
 };
 

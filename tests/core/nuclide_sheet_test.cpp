@@ -33,12 +33,14 @@ struct Figure {
 TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
     const Figure rows[] = {
         {"Po-210 Q(α)", 84, 210, 0, false, "DataQAlpha", "5407.531(71) keV"},
-        // NUBASE's own digits: 138.376 ± 0.002 d; in seconds 11955686.4 ± 172.8
-        // to one digit of the uncertainty.
+        // NUBASE's own digits: 138.376 ± 0.002 d; in seconds 11955686.4 ± 172.8,
+        // one digit more than NUBASE's six as the leading digits come out
+        // smaller (1.19… < 1.38…), the uncertainty in that last digit.
         {"Po-210 half-life, days and seconds", 84, 210, 0, false, "DataHalfLife",
-         "138.376(2) d = 1.19557(2)×10⁷ s"},
-        // 4.463 Gy = 1.4083716…×10¹⁷ s, ± 9.5×10¹³ s; no more digits than NUBASE's four.
-        {"U-238 half-life", 92, 238, 0, true, "DataHalfLife", "4.463(3) Gy = 1.408(1)×10¹⁷ s"},
+         "138.376(2) d = 1.195569(17)×10⁷ s"},
+        // 4.463 Gy = 1.4083716…×10¹⁷ s, ± 9.5×10¹³ s: NUBASE's four digits and
+        // one more, as 1.40… is smaller than 4.46….
+        {"U-238 half-life", 92, 238, 0, true, "DataHalfLife", "4.463(3) Gy = 1.4084(9)×10¹⁷ s"},
         // 12.32 ± 0.02 y, NUBASE's year 365.2422 d: 388781329.3 ± 631138.5 s.
         {"H-3 half-life in NUBASE's years", 1, 3, 0, false, "DataHalfLife",
          "12.32(2) y = 3.888(6)×10⁸ s"},
@@ -59,10 +61,10 @@ TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
         {"U-238 name", 92, 238, 0, true, "DataName", "铀-238 · uranium-238 · U-238"},
         {"U-238 mass", 92, 238, 0, false, "DataMass", "238.0507869(16) u"},
         {"U-238 mass excess", 92, 238, 0, false, "DataMassExcess", "47307.7(15) keV"},
-        {"Pb-208 stable, with its bound", 82, 208, 0, false, "DataHalfLife", "stable (>2.6Zy)"},
-        {"Pb-208 stable, Chinese", 82, 208, 0, true, "DataHalfLife", "稳定 (>2.6Zy)"},
+        {"Pb-208 stable, with its bound", 82, 208, 0, false, "DataHalfLife", "stable (>2.6 Zy)"},
+        {"Pb-208 stable, Chinese", 82, 208, 0, true, "DataHalfLife", "稳定 (>2.6 Zy)"},
         {"Li-3 particle-unbound", 3, 3, 0, false, "DataHalfLife", "particle-unbound"},
-        {"Tc-99m half-life", 43, 99, 1, false, "DataHalfLife", "6.0066(2) h = 2.1624(1)×10⁴ s"},
+        {"Tc-99m half-life", 43, 99, 1, false, "DataHalfLife", "6.0066(2) h = 2.16238(7)×10⁴ s"},
         {"Tc-99m excitation", 43, 99, 1, false, "DataExcitation", "142.6836(11) keV"},
         {"Tc-99m decays", 43, 99, 1, false, "DataDecays", "IT ≈100%; β⁻ 0.0037(6)%"},
         {"Tc-99m spin", 43, 99, 1, false, "DataSpinParity", "1/2-*"},
@@ -82,7 +84,7 @@ TEST(NuclideSheet, ShowsEachFigureAsTheEvaluationGivesIt) {
         {"Fe-56 in kilograms", 26, 56, 0, false, "DataMassKg", "9.288214565(48)×10⁻²⁶ kg"},
         // NUBASE's B+ is β⁺ and capture together; Q(EC) = 108.0 keV leaves capture open.
         {"Lu-176: capture open, β⁺ not", 71, 176, 0, false, "DataDecays",
-         "β⁻ 100%; ε/β⁺ 0.45(26)% (no β⁺: Q(β⁺) = -913.0(12) keV; by ε only)"},
+         "β⁻ 100%; ε/β⁺ 0.45(26)% (no β⁺: Q(β⁺) = −913.0(12) keV; by ε only)"},
         {"Og-294 Q(β⁻)", 118, 294, 0, false, "DataQBetaMinus",
          "— (²⁹⁴Uue is not in the evaluation)"},
     };
