@@ -61,7 +61,7 @@ std::string WorkingText(const StateEnergy& energy) {
         names += " − 2mₑc²";
         figures += " − " + std::string(kTwoElectronRestEnergy);
     }
-    return names + " = " + figures + " = " + DecimalText(energy.workingSum) + " keV";
+    return names + " = " + figures + " = " + WithMinusSign(DecimalText(energy.workingSum)) + " keV";
 }
 
 std::string MissingText(const StateEnergy& energy, bool chinese) {

@@ -19,7 +19,7 @@ DATA_WINDOW = "核素数据 — 铀-238 U-238"
 # Figures of uranium-238 by the name a screen reader reads, and their text.
 FIGURES = [
     ("Q(α)", "4269.9(21) keV"),
-    ("半衰期", "4.463(3) Gy = 1.408(1)×10¹⁷ s"),
+    ("半衰期", "4.463(3) Gy = 1.4084(9)×10¹⁷ s"),
     ("衰变方式", "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"),
     ("S(n)", "6153.7(13) keV"),
 ]

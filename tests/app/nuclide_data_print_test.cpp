@@ -30,7 +30,7 @@ TEST_F(NuclideDataPrintTest, TheAddedBlockPrintsWithThePrintArea) {
     ASSERT_GT(lines.size(), 10) << text.toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("核素数据：钋-210 Po-210"));
     EXPECT_TRUE(lines.contains(QStringLiteral("Q(α)：5407.531(71) keV"))) << text.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：138.376(2) d = 1.19557(2)×10⁷ s")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：138.376(2) d = 1.195569(17)×10⁷ s")))
         << text.toStdString();
     // The citation may wrap on the page; its start and end are there.
     EXPECT_TRUE(text.contains(QStringLiteral("评价数据：AME2020"))) << text.toStdString();

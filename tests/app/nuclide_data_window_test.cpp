@@ -65,7 +65,7 @@ TEST_F(NuclideDataWindowTest, ShowsTheChosenNuclideAndFollowsEachNewChoice) {
         const char* expected;
     } rows[] = {
         {"DataQAlpha", "4269.9(21) keV"},
-        {"DataHalfLife", "4.463(3) Gy = 1.408(1)×10¹⁷ s"},
+        {"DataHalfLife", "4.463(3) Gy = 1.4084(9)×10¹⁷ s"},
         {"DataDecays", "α 100%; SF 5.44(7)×10⁻⁵%; 2β⁻ 2.2(3)×10⁻¹⁰%"},
         {"DataAbundance", "99.2742(10) %"},
         {"DataNumbers", "92, 146, 238"},
@@ -88,7 +88,7 @@ TEST_F(NuclideDataWindowTest, AnIsomerShowsItsOwnHalfLifeSpinAndDecays) {
     window->EditNameNuclideChosen(static_cast<int>(technetium), QStringLiteral("锝-99m Tc-99m"),
                                   static_cast<int>(GroundStateRow(technetium) + 1));
     EXPECT_EQ(Figure("DataHeading"), QStringLiteral("锝-99m Tc-99m"));
-    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.0066(2) h = 2.1624(1)×10⁴ s"));
+    EXPECT_EQ(Figure("DataHalfLife"), QStringLiteral("6.0066(2) h = 2.16238(7)×10⁴ s"));
     EXPECT_EQ(Figure("DataSpinParity"), QStringLiteral("1/2-*"));
     EXPECT_EQ(Figure("DataDecays"), QStringLiteral("IT ≈100%; β⁻ 0.0037(6)%"));
     EXPECT_EQ(Figure("DataExcitation"), QStringLiteral("142.6836(11) keV"));
@@ -220,7 +220,7 @@ TEST_F(NuclideDataWindowTest, CopiesTheFiguresAndAddsThemToThePrintArea) {
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("earlier line"));
     EXPECT_EQ(lines[1], QStringLiteral("核素数据：铀-238 U-238"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.463(3) Gy = 1.408(1)×10¹⁷ s")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("半衰期：4.463(3) Gy = 1.4084(9)×10¹⁷ s")));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("评价数据：AME2020")))
         << lines.last().toStdString();
 }

@@ -65,7 +65,7 @@ TEST_F(ReactionWindowTest, TheLedgerFollowsEachKeystroke) {
         const char* expected;
     } rows[] = {
         {"ReactionProcess", "⁷Li + p → ⁷Be + n（产物由守恒定出）"},
-        {"ReactionQ", "-1644.240(71) keV = -1.644240(71) MeV"},
+        {"ReactionQ", "−1644.240(71) keV = −1.644240(71) MeV"},
         {"ReactionBalance", "吸能（吸热）：需要输入能量"},
         {"ReactionThreshold",
          "≈ 1880.564(81) keV = 1.880564(81) MeV，相对论运动学，用原子核质量（原子质量减 Z mₑ）"},
