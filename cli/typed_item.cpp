@@ -7,6 +7,7 @@
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "reaction_ledger.h"
+#include "reaction_text_split.h"
 
 namespace nuklidor {
 
@@ -101,10 +102,12 @@ TypedItem ReadTypedName(std::string_view typed, bool chinese) {
 }
 
 TypedItem ReadTypedItem(std::string_view typed, bool chinese) {
-    if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
+    // "Fe-56 −" is a process left unfinished, not the name it begins with.
+    const bool unfinished = !DanglingSign(typed).empty();
+    if (const std::optional<std::size_t> state = StateOfSymbolName(typed); state && !unfinished)
         return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
-    if (lookup.namedState)
+    if (lookup.namedState && !unfinished)
         return NamedState{*lookup.namedState};
     ReactionSheet sheet = BuildReactionSheet(typed, chinese);
     if (sheet.balanced)

@@ -65,7 +65,7 @@ TEST_F(ReactionWindowTest, TheLedgerFollowsEachKeystroke) {
         const char* expected;
     } rows[] = {
         {"ReactionProcess", "⁷Li + p → ⁷Be + n（产物由守恒定出）"},
-        {"ReactionQ", "-1644.240(71) keV = -1.644240(71) MeV"},
+        {"ReactionQ", "−1644.240(71) keV = −1.644240(71) MeV"},
         {"ReactionBalance", "吸能（吸热）：需要输入能量"},
         {"ReactionThreshold",
          "≈ 1880.564(81) keV = 1.880564(81) MeV，相对论运动学，用原子核质量（原子质量减 Z mₑ）"},
@@ -122,7 +122,7 @@ TEST_F(ReactionWindowTest, CopiesTheLedgerAndAddsItToThePrintArea) {
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("\nQ: 633.93(46) keV = 0.63393(46) MeV\n")))
         << copied.toStdString();
-    EXPECT_TRUE(copied.contains(QStringLiteral("− 1 × 2mₑc² = -1021.99790 keV")))
+    EXPECT_TRUE(copied.contains(QStringLiteral("− 1 × 2mₑc² = −1021.99790 keV")))
         << copied.toStdString();
 
     window->Memo->setPlainText(QStringLiteral("earlier line"));

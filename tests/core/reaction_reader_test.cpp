@@ -132,7 +132,7 @@ TEST(ReactionReader, TypedTextIsOnlyEverData) {
     std::string many = "999n";
     for (int i = 0; i < 10; ++i)
         many += " + 999n";
-    EXPECT_EQ(LedgerOfText(many + " → " + many).report.problem, ProcessProblem::TooLong);
+    EXPECT_EQ(LedgerOfText(many + " → " + many).report.problem, ProcessProblem::TooManyParticles);
     EXPECT_EQ(LedgerOfText("U-238 α; U-238 = 12345678").report.problem,
               ProcessProblem::BadMassExcess);
     EXPECT_TRUE(LedgerOfText("U-238 α; U-238 = 1234567").ledger.has_value());
@@ -171,7 +171,7 @@ TEST(ReactionReader, TheProcessIsWrittenBackInSymbols) {
         {"氘 + 氚 → 氦-4 + 中子", "²H + ³H → ⁴He + n"},
         {"d + t → α + n", "d + t → α + n"},
         {"Be-7 EC", "⁷Be + e⁻ → ⁷Li + ν"},
-        {"Hf-178m2 IT", "¹⁷⁸ⁿHf → ¹⁷⁸Hf + γ"},
+        {"Hf-178m2 IT", "¹⁷⁸ᵐ²Hf → ¹⁷⁸Hf + γ"},
         {"B-8 εp", "⁸B + e⁻ → ⁷Li + p + ν"},
         {"U-238 4β⁻", "²³⁸U → ²³⁸Cm + 4e⁻ + 4ν̄"},
         {"Co-77 − Ni-75 − 2n", "⁷⁷Co − ⁷⁵Ni − 2n"},
@@ -194,7 +194,7 @@ TEST(ReactionReader, TheSheetCitesTheEvaluationsAndNamesEveryFigure) {
                              "ReactionPerKilogram", "ReactionPerMole", "ReactionMasses"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     const std::string block = ReactionSheetBlock(sheet);
-    EXPECT_NE(block.find("Q: -1644.240(71) keV = -1.644240(71) MeV"), std::string::npos) << block;
+    EXPECT_NE(block.find("Q: −1644.240(71) keV = −1.644240(71) MeV"), std::string::npos) << block;
     EXPECT_NE(block.find("endothermic"), std::string::npos);
     EXPECT_NE(block.find("≈ 1880.564(81) keV"), std::string::npos) << block;
     EXPECT_NE(block.find("nuclear masses"), std::string::npos);
@@ -204,7 +204,7 @@ TEST(ReactionReader, TheSheetCitesTheEvaluationsAndNamesEveryFigure) {
     EXPECT_TRUE(block.ends_with("030001 (2021))")) << block;
     // A β⁺ ledger has its electron line.
     const std::string positron = ReactionSheetBlock(BuildReactionSheet("F-18 β⁺", true));
-    EXPECT_NE(positron.find("− 1 × 2mₑc² = -1021.99790 keV"), std::string::npos) << positron;
+    EXPECT_NE(positron.find("− 1 × 2mₑc² = −1021.99790 keV"), std::string::npos) << positron;
 }
 
 } // namespace
