@@ -31,8 +31,6 @@ constexpr std::array kModeWords = {Meant{"alpha", "α"}, Meant{"beta-", "β⁻"}
 
 // One letter added, dropped, changed or two swapped, in ASCII words.
 bool OneSlipApart(std::string_view a, std::string_view b) {
-    if (a == b)
-        return false;
     if (a.size() > b.size())
         std::swap(a, b);
     if (b.size() - a.size() > 1)
@@ -59,7 +57,7 @@ std::string Suggested(std::string_view typed, const std::array<Meant, Letters>& 
     if (key.size() < 4)
         return {};
     for (const Meant& word : words)
-        if (OneSlipApart(key, word.typed))
+        if (key == word.typed || OneSlipApart(key, word.typed))
             return std::string(word.meant);
     return {};
 }
