@@ -93,34 +93,6 @@ std::vector<std::string_view> SplitAtArrows(std::string_view text) {
     return pieces;
 }
 
-std::vector<std::string_view> SplitAtPluses(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const bool ascii = text[i] == '+';
-        const bool wide = text.substr(i).starts_with("\uff0b");
-        if (!ascii && !wide) {
-            ++i;
-            continue;
-        }
-        const std::string_view before = text.substr(start, i - start);
-        const std::string_view after = text.substr(i + 1);
-        const std::string_view word = Trimmed(before);
-        const bool charge = ascii && (word == "e" || word == "E" || word == "β" || word == "b") &&
-                            !before.ends_with(' ') &&
-                            (after.empty() || StartsWithSpace(after) || after.starts_with('+'));
-        if (charge) {
-            ++i;
-            continue;
-        }
-        pieces.push_back(before);
-        i += ascii ? 1 : std::string_view("\uff0b").size();
-        start = i;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 namespace {
 
 bool IsAsciiLetter(char c) {
@@ -141,6 +113,15 @@ std::string_view WordBefore(std::string_view text, std::size_t at) {
     while (!word.empty() && IsAsciiDigit(word.front()))
         word.remove_prefix(1);
     return word;
+}
+
+// "e+", "β+" standing as a term: the sign is the positron's charge, not a
+// plus between terms.
+bool IsPlusCharge(std::string_view text, std::size_t at) {
+    const std::string_view word = WordBefore(text, at);
+    const std::string_view after = text.substr(at + 1);
+    return (word == "e" || word == "E" || word == "β" || word == "b") &&
+           (after.empty() || StartsWithSpace(after) || after.starts_with('+'));
 }
 
 // "β−", "β−β−", "e−", "b−": the sign is the particle's charge.
@@ -173,18 +154,35 @@ std::size_t SignAt(std::string_view text, std::size_t at) {
     }
     if (rest.starts_with("\uff0b"))
         return std::string_view("\uff0b").size();
-    if (rest.starts_with('+')) {
-        const std::string_view word = Trimmed(WordBefore(text, at));
-        const std::string_view after = rest.substr(1);
-        const bool charge = (word == "e" || word == "E" || word == "β" || word == "b") && at > 0 &&
-                            text[at - 1] != ' ' &&
-                            (after.empty() || StartsWithSpace(after) || after.starts_with('+'));
-        return charge ? 0 : 1;
-    }
+    if (rest.starts_with('+'))
+        return IsPlusCharge(text, at) ? 0 : 1;
     return 0;
 }
 
 } // namespace
+
+std::vector<std::string_view> SplitAtPluses(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool ascii = text[i] == '+';
+        const bool wide = text.substr(i).starts_with("\uff0b");
+        if (!ascii && !wide) {
+            ++i;
+            continue;
+        }
+        const std::string_view before = text.substr(start, i - start);
+        if (ascii && IsPlusCharge(text, i)) {
+            ++i;
+            continue;
+        }
+        pieces.push_back(before);
+        i += ascii ? 1 : std::string_view("\uff0b").size();
+        start = i;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
 
 std::vector<SignedPiece> SplitAtSigns(std::string_view text) {
     std::vector<SignedPiece> pieces;
