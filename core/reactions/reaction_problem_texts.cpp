@@ -25,11 +25,12 @@ std::string ProblemText(const ProcessReport& report, bool chinese) {
     case ProcessProblem::Empty:
         return ReactionHint(chinese);
     case ProcessProblem::TooLong:
-        return chinese ? "输入太长，不是一个过程：最多 " + left +
-                             " 字节（一个汉字占 3 字节）；请只写一个过程，质量过剩写在 “;” 之后"
-                       : "The text is too long to be a process: at most " + left +
-                             " bytes (a Chinese character takes 3); write one process, its mass "
-                             "excesses after “;”";
+        return chinese
+                   ? "输入太长，不是一个过程：" + right + " 字节，最多 " + left +
+                         " 字节（一个汉字占 3 字节）；请只写一个过程，质量过剩写在 “;” 之后"
+                   : "The text is too long to be a process: " + right + " bytes, at most " + left +
+                         " (a Chinese character takes 3); write one process, its mass "
+                         "excesses after “;”";
     case ProcessProblem::TooManyParticles:
         return chinese ? "粒子太多：一个过程最多 " + left + " 个（此处 " + right +
                              " 个）；请写较小的个数"

@@ -31,6 +31,8 @@ constexpr std::array kModeWords = {Meant{"alpha", "α"}, Meant{"beta-", "β⁻"}
 
 // One letter added, dropped, changed or two swapped, in ASCII words.
 bool OneSlipApart(std::string_view a, std::string_view b) {
+    if (a == b)
+        return false;
     if (a.size() > b.size())
         std::swap(a, b);
     if (b.size() - a.size() > 1)

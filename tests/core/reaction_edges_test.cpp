@@ -200,11 +200,11 @@ TEST(ReactionEdges, EachProcessShowsItsRowOrMessageInBothLanguages) {
 TEST(ReactionEdges, ATextOverTheLimitNamesTheLimit) {
     const std::string longest(kLongestProcessText, ' ');
     EXPECT_EQ(BuildReactionSheet(longest + "x", false).message,
-              "The text is too long to be a process: at most 2000 bytes (a Chinese character "
-              "takes 3); write one process, its mass excesses after “;”");
+              "The text is too long to be a process: 2001 bytes, at most 2000 (a Chinese "
+              "character takes 3); write one process, its mass excesses after “;”");
     EXPECT_EQ(BuildReactionSheet(longest + "x", true).message,
-              "输入太长，不是一个过程：最多 2000 字节（一个汉字占 3 字节）；请只写一个过程，"
-              "质量过剩写在 “;” 之后");
+              "输入太长，不是一个过程：2001 字节，最多 2000 字节（一个汉字占 3 字节）；"
+              "请只写一个过程，质量过剩写在 “;” 之后");
     // Within the limit, spaces round a process are no matter.
     EXPECT_TRUE(BuildReactionSheet(longest.substr(20) + "U-238 α", false).balanced);
     std::string many = "999n";
