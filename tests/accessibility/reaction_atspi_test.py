@@ -20,7 +20,7 @@ REACTION_WINDOW = "反应能量"
 # 14907.10463 + 7288.971064 − 15768.998 − 8071.31806 keV, the threshold
 # worked out to 40 digits outside the program.
 FIGURES = [
-    ("Q", "-1644.240(71) keV = -1.644240(71) MeV"),
+    ("Q", "−1644.240(71) keV = −1.644240(71) MeV"),
     ("能量", "吸能（吸热）：需要输入能量"),
 ]
 THRESHOLD = "≈ 1880.564(81) keV"

@@ -92,7 +92,7 @@ EDGES = [
     (["Co-77 = −21910(234)"], 1, None,
      ["write the process, then the mass excess after “;”"]),
     (["U-235(n,f)"], 1, None, ["write its fragments"]),
-    (["U-238 α" + " " * 2000], 1, None, ["at most 2000 bytes"]),
+    (["U-238 α" + " " * 2000], 1, None, ["2008 bytes, at most 2000"]),
     (["Be-7 ε"], 0, "Per kilogram going in: 1.18513×10¹³ J/kg", None),
     (["p + e⁻ + p → d + ν"], 0, "Per kilogram going in: 6.90363×10¹³ J/kg", None),
     (["γ → e⁺ + e⁻"], 0, "Per kilogram going in: — (nothing with rest mass goes in)", None),
