@@ -13,10 +13,15 @@ namespace nuklidor {
 namespace {
 
 // What the sheet shows under a row's name; "message" is why nothing is
-// computed, "working" every line of the working, one after another.
+// computed, "working" every line of the working, one after another, and
+// "working line 2" its second line.
 std::string Shown(const ReactionSheet& sheet, std::string_view row) {
     if (row == "message")
         return sheet.balanced ? "<balanced>" : sheet.message;
+    if (row.starts_with("working line ")) {
+        const std::size_t line = static_cast<std::size_t>(row.back() - '0');
+        return line >= 1 && line <= sheet.working.size() ? sheet.working[line - 1] : "<no line>";
+    }
     if (row == "working") {
         std::string lines;
         for (const std::string& line : sheet.working)
@@ -167,7 +172,16 @@ const EdgeCase kEdgeCases[] = {
      "electron's binding not subtracted (K shell: 0.11 keV in Be, 116 keV in U)",
      "≈ 861.836(71) keV = 0.861836(71) MeV，母核静止，相对论运动学，未扣除被俘获电子的结合能（K "
      "壳层：Be 0.11 keV，U 116 keV）"},
+};
 
+// Figures where a slip in the ledger or its texts would still look right:
+// a count's uncertainty taken once, an atomic mass built on Z, a power of
+// ten without its minus.
+const EdgeCase kHandWorkedFigures[] = {
+    // The working's isomer: 99 + (−87327.869 + 142.6836) / 931494.10242,
+    // built on A, not on Z = 43.
+    {"Tc-99m IT", "working line 2", "+ 1 × ⁹⁹ᵐTc   Δ = −87185.19(91) keV   M = 98.906402858 u",
+     nullptr},
     // Each count's uncertainty counts in full: 3 × 2424.91587(15) is
     // 7274.74761(45), Δ(¹²C) being exactly 0.
     {"3α → C-12", "ReactionQ", "7274.74761(45) keV = 7.27474761(45) MeV", nullptr},
@@ -188,13 +202,21 @@ const EdgeCase kEdgeCases[] = {
     {"Li-7(p,n)", "ReactionJoules", "−2.63436×10⁻¹³ J", nullptr},
 };
 
+void ExpectShown(const EdgeCase& edge) {
+    SCOPED_TRACE(std::string(edge.typed) + " / " + edge.row);
+    EXPECT_EQ(Shown(BuildReactionSheet(edge.typed, false), edge.row), edge.english);
+    EXPECT_EQ(Shown(BuildReactionSheet(edge.typed, true), edge.row),
+              edge.chinese != nullptr ? edge.chinese : edge.english);
+}
+
 TEST(ReactionEdges, EachProcessShowsItsRowOrMessageInBothLanguages) {
-    for (const EdgeCase& edge : kEdgeCases) {
-        SCOPED_TRACE(std::string(edge.typed) + " / " + edge.row);
-        EXPECT_EQ(Shown(BuildReactionSheet(edge.typed, false), edge.row), edge.english);
-        EXPECT_EQ(Shown(BuildReactionSheet(edge.typed, true), edge.row),
-                  edge.chinese != nullptr ? edge.chinese : edge.english);
-    }
+    for (const EdgeCase& edge : kEdgeCases)
+        ExpectShown(edge);
+}
+
+TEST(ReactionEdges, CountsAtomicMassesAndPowersOfTenAsWorkedByHand) {
+    for (const EdgeCase& edge : kHandWorkedFigures)
+        ExpectShown(edge);
 }
 
 TEST(ReactionEdges, ATextOverTheLimitNamesTheLimit) {
