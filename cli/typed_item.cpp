@@ -68,6 +68,16 @@ std::optional<int> ElementOfSymbol(std::string_view symbol) {
     return std::nullopt;
 }
 
+// "Fe-56 −" is a process left unfinished, not the name it begins with,
+// though the name box's folding would find the name in it.
+std::optional<ItemProblem> UnfinishedProcess(std::string_view typed, bool chinese) {
+    const std::string_view sign = DanglingSign(typed);
+    if (sign.empty())
+        return std::nullopt;
+    const ProcessReport report{ProcessProblem::DanglingSign, std::string(sign), 0, 0, {}};
+    return ItemProblem{QuotedText(typed) + (chinese ? "：" : ": ") + ProblemText(report, chinese)};
+}
+
 } // namespace
 
 std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
@@ -93,6 +103,8 @@ std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
 }
 
 TypedItem ReadTypedName(std::string_view typed, bool chinese) {
+    if (std::optional<ItemProblem> problem = UnfinishedProcess(typed, chinese))
+        return *problem;
     if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
         return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
@@ -102,12 +114,12 @@ TypedItem ReadTypedName(std::string_view typed, bool chinese) {
 }
 
 TypedItem ReadTypedItem(std::string_view typed, bool chinese) {
-    // "Fe-56 −" is a process left unfinished, not the name it begins with.
-    const bool unfinished = !DanglingSign(typed).empty();
-    if (const std::optional<std::size_t> state = StateOfSymbolName(typed); state && !unfinished)
+    if (std::optional<ItemProblem> problem = UnfinishedProcess(typed, chinese))
+        return *problem;
+    if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
         return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
-    if (lookup.namedState && !unfinished)
+    if (lookup.namedState)
         return NamedState{*lookup.namedState};
     ReactionSheet sheet = BuildReactionSheet(typed, chinese);
     if (sheet.balanced)

@@ -84,6 +84,7 @@ EDGES = [
     (["Fe-56 −"], 1, None, ["“Fe-56 −”", "Nothing follows the “−”: write what is subtracted"]),
     (["U-238 −"], 1, None, ["“U-238 −”", "Nothing follows the “−”"]),
     (["--lang", "zh", "U-238 −"], 1, None, ["“U-238 −”", "“−”后面是空的"]),
+    (["--report", "Fe-56 −"], 1, None, ["“Fe-56 −”", "Nothing follows the “−”"]),
     (["C-14 β−"], 0, "Q: 156.4765(37) keV = 0.1564765(37) MeV", None),
     (["Ge-76 2β−"], 0, "Q: 2039.0612(75) keV", None),
     (["U-238 a"], 1, None, ["“U-238 a”", "did you mean “α”?"]),
