@@ -7,6 +7,7 @@
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "reaction_ledger.h"
+#include "reaction_text_split.h"
 
 namespace nuklidor {
 
@@ -67,6 +68,16 @@ std::optional<int> ElementOfSymbol(std::string_view symbol) {
     return std::nullopt;
 }
 
+// "Fe-56 −" is a process left unfinished, not the name it begins with,
+// though the name box's folding would find the name in it.
+std::optional<ItemProblem> UnfinishedProcess(std::string_view typed, bool chinese) {
+    const std::string_view sign = DanglingSign(typed);
+    if (sign.empty())
+        return std::nullopt;
+    const ProcessReport report{ProcessProblem::DanglingSign, std::string(sign), 0, 0, {}};
+    return ItemProblem{QuotedText(typed) + (chinese ? "：" : ": ") + ProblemText(report, chinese)};
+}
+
 } // namespace
 
 std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
@@ -92,6 +103,8 @@ std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
 }
 
 TypedItem ReadTypedName(std::string_view typed, bool chinese) {
+    if (std::optional<ItemProblem> problem = UnfinishedProcess(typed, chinese))
+        return *problem;
     if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
         return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);
@@ -101,6 +114,8 @@ TypedItem ReadTypedName(std::string_view typed, bool chinese) {
 }
 
 TypedItem ReadTypedItem(std::string_view typed, bool chinese) {
+    if (std::optional<ItemProblem> problem = UnfinishedProcess(typed, chinese))
+        return *problem;
     if (const std::optional<std::size_t> state = StateOfSymbolName(typed))
         return NamedState{*state};
     const NuclideLookup lookup = LookUpNuclide(typed);

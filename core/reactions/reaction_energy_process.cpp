@@ -1,35 +1,23 @@
 #include "reaction_energy_process.h"
 
 #include "nuclide_data.h"
-#include "nuclide_elements.h"
 #include "nuclide_table.h"
+#include "reaction_state_names.h"
 
 namespace nuklidor {
 
 namespace {
 
-// "Fe-56", "Tc-99m", "n": names the reader takes back.
-std::string StateName(std::size_t stateRow) {
-    const NuclideState& state = NuclideStates()[stateRow];
-    const NuclideEntry& nuclide = Nuclides()[state.ground];
-    if (nuclide.z == 0)
-        return "n";
-    std::string name = std::string(kElements[nuclide.z].symbol) + "-" + std::to_string(nuclide.a);
-    if (!state.IsGround())
-        name += state.label;
-    return name;
-}
-
 std::string GroundName(int z, int a) {
     const std::optional<std::size_t> row = FindNuclideRow(z, a);
-    return row ? StateName(GroundStateRow(*row)) : std::string();
+    return row ? StateTypedName(GroundStateRow(*row)) : std::string();
 }
 
 } // namespace
 
 std::string ProcessTextOf(std::size_t stateRow, EnergyKind kind) {
     const NuclideEntry& nuclide = Nuclides()[NuclideStates()[stateRow].ground];
-    const std::string self = StateName(stateRow);
+    const std::string self = StateTypedName(stateRow);
     // A reaction's Q: the nuclide is the target, the product left to
     // conservation.
     static constexpr struct {

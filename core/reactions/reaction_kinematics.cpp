@@ -62,6 +62,33 @@ long double RestEnergyOf(const std::vector<Body>& bodies) {
     return sum;
 }
 
+// What goes in, as matter: the atoms at their atomic masses, and the free
+// leptons. An electron written on the left is one of the atoms' own (the
+// captured electron is in the atomic mass already), unless there are more
+// of them than the atoms carry: e⁺ + e⁻ has no atom at all.
+long double RestEnergyIn(const ReactionLedger& ledger) {
+    long double rest = 0;
+    long long atomicElectrons = 0;
+    for (const LedgerTerm& term : ledger.terms) {
+        if (term.sign < 0)
+            continue;
+        rest += static_cast<long double>(term.count) *
+                (static_cast<long double>(term.a) * kAtomicMassUnitKeV +
+                 DecimalValue(term.massExcess.value));
+        atomicElectrons += static_cast<long long>(term.count) * term.z;
+    }
+    long long freeElectrons = 0;
+    for (const ProcessTerm& term : ledger.process.left) {
+        if (term.kind == ParticleKind::Positron)
+            rest += static_cast<long double>(term.count) * kElectronRestEnergyKeV;
+        else if (term.kind == ParticleKind::Electron)
+            freeElectrons += term.count;
+    }
+    if (freeElectrons > atomicElectrons)
+        rest += static_cast<long double>(freeElectrons - atomicElectrons) * kElectronRestEnergyKeV;
+    return rest;
+}
+
 } // namespace
 
 ReactionKinematics KinematicsOf(const ReactionLedger& ledger) {
@@ -70,17 +97,7 @@ ReactionKinematics KinematicsOf(const ReactionLedger& ledger) {
     const long double qSpread = DecimalValue(ledger.q.uncertainty);
     k.joules = q * kJoulesPerKeV;
 
-    // What goes in as atoms: the atomic masses, and any free lepton.
-    long double restIn = 0;
-    for (const LedgerTerm& term : ledger.terms)
-        if (term.sign > 0)
-            restIn += static_cast<long double>(term.count) *
-                      (static_cast<long double>(term.a) * kAtomicMassUnitKeV +
-                       DecimalValue(term.massExcess.value));
-    for (const ProcessTerm& term : ledger.process.left)
-        if (term.kind != ParticleKind::Nucleus)
-            restIn += static_cast<long double>(term.count) * LeptonRestEnergy(term.kind);
-    k.kilogramsIn = restIn / kAtomicMassUnitKeV * kAtomicMassUnitKg;
+    k.kilogramsIn = RestEnergyIn(ledger) / kAtomicMassUnitKeV * kAtomicMassUnitKg;
     if (k.kilogramsIn > 0)
         k.joulesPerKilogram = k.joules / k.kilogramsIn;
     k.joulesPerMole = k.joules * kAvogadro;
@@ -94,12 +111,15 @@ ReactionKinematics KinematicsOf(const ReactionLedger& ledger) {
         capture |= term.kind == ParticleKind::Electron;
     }
     k.decay = nucleiIn == 1 && (CountOf(in) == 1 || (capture && CountOf(in) == 2));
+    k.capture = k.decay && capture;
     const long double massIn = RestEnergyOf(in);
 
     if (k.decay) {
         // M → m₁ + m₂ at rest: T₁ = Q (Q + 2m₂) / 2M, written so that no
         // large masses are subtracted.
-        if (q <= 0 || CountOf(out) != 2)
+        // Without the neutrino the lepton number asks for, the real decay
+        // has a third body and no fixed shares.
+        if (q <= 0 || CountOf(out) != 2 || ledger.leptonNumberLeft != ledger.leptonNumberRight)
             return k;
         const Body& first = out[0];
         const Body& second = out.size() > 1 ? out[1] : out[0];

@@ -30,6 +30,7 @@ struct KineticShare {
 struct ReactionKinematics {
     // A decay: one nucleus goes in, with an electron for a capture.
     bool decay = false;
+    bool capture = false;
     // An endothermic reaction of two: the projectile's kinetic energy at
     // threshold on the target at rest.
     std::optional<long double> threshold;
@@ -38,7 +39,8 @@ struct ReactionKinematics {
     // A two-body decay that can happen: each product's kinetic energy.
     std::vector<KineticShare> shares;
     // Energy per process, and per kilogram and per mole of what goes in
-    // (atomic masses: the fuel is atoms).
+    // (atomic masses: the fuel is atoms). Nothing with mass may go in (γ →
+    // e⁺ + e⁻): kilogramsIn is 0 and there is no energy per kilogram.
     long double joules = 0;
     long double kilogramsIn = 0;
     long double joulesPerKilogram = 0;

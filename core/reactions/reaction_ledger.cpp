@@ -3,8 +3,10 @@
 #include "nuclide_data.h"
 #include "nuclide_isomers.h"
 #include "nuclide_table.h"
+#include "reaction_state_names.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace nuklidor {
@@ -16,7 +18,7 @@ namespace {
 constexpr std::string_view kAtomicMassUnitText = "931494.10242";
 
 ProcessReport Problem(ProcessProblem problem, int left = 0, int right = 0) {
-    return {problem, {}, left, right};
+    return {problem, {}, left, right, {}};
 }
 
 // The state's mass excess as the ledger takes it: typed by the user, the
@@ -98,15 +100,31 @@ struct Balance {
         std::erase_if(states, [](const auto& entry) { return entry.second == 0; });
         std::sort(states.begin(), states.end());
     }
-    Balance Reversed() const {
-        Balance reversed = *this;
-        for (auto& entry : reversed.states)
-            entry.second = -entry.second;
-        reversed.positrons = -positrons;
-        return reversed;
+    long long MassNumber() const {
+        long long sum = 0;
+        for (const auto& [state, net] : states)
+            sum += net * Nuclides()[NuclideStates()[state].ground].a;
+        return sum;
     }
-    bool operator==(const Balance&) const = default;
 };
+
+// How many times `unit` this balance is (negative: run the other way), if
+// it is a whole multiple of it.
+std::optional<long long> MultipleOf(const Balance& balance, const Balance& unit) {
+    if (balance.states.size() != unit.states.size() || unit.states.empty())
+        return std::nullopt;
+    const long long first = unit.states.front().second;
+    if (balance.states.front().second % first != 0)
+        return std::nullopt;
+    const long long multiple = balance.states.front().second / first;
+    for (std::size_t i = 0; i < unit.states.size(); ++i)
+        if (balance.states[i].first != unit.states[i].first ||
+            balance.states[i].second != multiple * unit.states[i].second)
+            return std::nullopt;
+    if (balance.positrons != multiple * unit.positrons)
+        return std::nullopt;
+    return multiple;
+}
 
 Balance BalanceOf(const Process& process) {
     Balance balance;
@@ -138,12 +156,15 @@ Balance BalanceOf(std::size_t state, const StateEnergy& energy) {
 }
 
 // The evaluation's figure for this very process, if any state in it has
-// one: a decay as written, or a separation or decay run the other way.
+// one: a decay as written, a separation or decay run the other way, a
+// whole multiple of one, or a mass difference whose mass numbers cancel
+// (its atomic masses differ by the mass excesses alone).
 std::optional<TabulatedEnergy> TabulatedFor(const Process& process) {
-    if (!process.typedMasses.empty() || process.form == ProcessForm::MassDifference)
+    if (!process.typedMasses.empty())
         return std::nullopt;
     const Balance balance = BalanceOf(process);
-    const Balance reversed = balance.Reversed();
+    if (balance.MassNumber() != 0)
+        return std::nullopt;
     std::optional<TabulatedEnergy> found;
     for (const auto& [state, net] : balance.states) {
         for (std::size_t k = 0; k < kEnergyKindCount; ++k) {
@@ -155,15 +176,15 @@ std::optional<TabulatedEnergy> TabulatedFor(const Process& process) {
             // Formed from the masses like ours: nothing the table adds.
             if (!energy.tabulated && s.IsGround())
                 continue;
-            const Balance own = BalanceOf(state, energy);
-            const bool forward = own == balance;
-            if (!forward && !(own == reversed))
+            const std::optional<long long> multiple = MultipleOf(balance, BalanceOf(state, energy));
+            if (!multiple)
                 continue;
-            TabulatedEnergy tabulated{kind, state, !forward, energy.shiftedFromGround,
-                                      energy.figure};
-            if (!forward)
-                tabulated.figure.value = -tabulated.figure.value;
-            if (forward)
+            TabulatedEnergy tabulated{
+                kind, state, *multiple < 0, energy.shiftedFromGround, *multiple, energy.figure};
+            tabulated.figure.value = tabulated.figure.value * static_cast<std::int64_t>(*multiple);
+            tabulated.figure.uncertainty =
+                tabulated.figure.uncertainty * static_cast<std::int64_t>(std::llabs(*multiple));
+            if (*multiple > 0)
                 return tabulated;
             if (!found)
                 found = tabulated;
@@ -182,6 +203,32 @@ std::string AtomicMassText(std::size_t stateRow, const StateMass& mass) {
     const Decimal atomic =
         Decimal{nuclide.a, 0} + Quotient(mass.figure.value, TableDecimal(kAtomicMassUnitText));
     return DecimalText(RoundedToPlace(atomic, -9), 9);
+}
+
+int LeptonNumber(ParticleKind kind) {
+    switch (kind) {
+    case ParticleKind::Electron:
+    case ParticleKind::Neutrino:
+        return 1;
+    case ParticleKind::Positron:
+    case ParticleKind::Antineutrino:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+std::vector<std::size_t> IsomersOverCancelledGround(const std::vector<Source>& sources) {
+    std::vector<std::size_t> isomers;
+    for (const Source& excitation : sources) {
+        if (excitation.type != 1 || excitation.net == 0)
+            continue;
+        const std::size_t ground = NuclideStates()[excitation.id].ground;
+        for (const Source& mass : sources)
+            if (mass.type == 0 && mass.id == ground && mass.net == 0)
+                isomers.push_back(excitation.id);
+    }
+    return isomers;
 }
 
 std::optional<ProcessReport> ConservationProblem(const Process& process) {
@@ -221,6 +268,8 @@ LedgerResult BuildLedger(const Process& process) {
         for (const ProcessTerm& term : side == 0 ? process.left : process.right) {
             if (term.kind != ParticleKind::Nucleus) {
                 ledger.hasLeptons = true;
+                (side == 0 ? ledger.leptonNumberLeft : ledger.leptonNumberRight) +=
+                    term.count * LeptonNumber(term.kind);
                 if (term.kind == ParticleKind::Positron)
                     ledger.positronPairs += sign * term.count;
                 continue;
@@ -229,8 +278,8 @@ LedgerResult BuildLedger(const Process& process) {
             const NuclideState& state = NuclideStates()[term.state];
             const NuclideEntry& nuclide = Nuclides()[state.ground];
             if (!mass) {
-                result.report = {ProcessProblem::NoExcitation,
-                                 StateSymbolText(term.state), 0, 0};
+                result.report = {
+                    ProcessProblem::NoExcitation, StateSymbolText(term.state), 0, 0, {}};
                 return result;
             }
             LedgerTerm line;
@@ -265,6 +314,7 @@ LedgerResult BuildLedger(const Process& process) {
         ledger.fromMasses.estimated |= source.estimated;
     }
     ledger.fromMasses.uncertainty = QuadratureSum(spreads);
+    ledger.isomersOverCancelledGround = IsomersOverCancelledGround(sources);
     ledger.tabulated = TabulatedFor(process);
     ledger.q = ledger.tabulated ? ledger.tabulated->figure : ledger.fromMasses;
     result.ledger = std::move(ledger);

@@ -31,6 +31,9 @@ struct TabulatedEnergy {
     std::size_t state = 0; // whose energy it is
     bool reversed = false; // the process runs the other way: Q = -figure
     bool shiftedIsomer = false;
+    // The process is this many times the tabulated one ("2 ²³⁸U → 2 ²³⁴Th +
+    // 2α"): figure and uncertainty both scale, the correlations kept.
+    long long multiple = 1;
     ExactFigure figure; // of the process as written
 };
 
@@ -42,6 +45,14 @@ struct ReactionLedger {
     // carry Z electrons; the rest of the electrons cancel by charge.
     int positronPairs = 0;
     bool hasLeptons = false;
+    // Electron lepton number on each side (e⁻ and ν count +1, e⁺ and ν̄
+    // −1). Q does not depend on it, but a process that does not conserve
+    // it lacks a neutrino.
+    int leptonNumberLeft = 0, leptonNumberRight = 0;
+    // Isomers whose ground state's mass excess cancels from the process
+    // (an isomeric transition): only the excitation energy's uncertainty
+    // is left.
+    std::vector<std::size_t> isomersOverCancelledGround;
 
     // Q from the mass excesses, exact; for a mass difference the difference
     // of the atomic masses in keV.

@@ -1,13 +1,15 @@
 #include "reaction_reader.h"
 
 #include "nuclide_energies.h"
-#include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
 #include "reaction_decay_modes.h"
+#include "reaction_state_names.h"
+#include "reaction_suggestions.h"
 #include "reaction_text_split.h"
 #include "reaction_typed_mass.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <variant>
@@ -21,7 +23,7 @@ template <typename T> using Read = std::variant<T, ProcessReport>;
 
 ProcessReport Problem(ProcessProblem problem, std::string_view subject = {}, int left = 0,
                       int right = 0) {
-    return {problem, std::string(subject), left, right};
+    return {problem, std::string(subject), left, right, {}};
 }
 
 bool IsDigit(char c) {
@@ -89,8 +91,11 @@ Read<ProcessTerm> Term(std::string_view text) {
         name = Trimmed(text.substr(digits));
     }
     std::optional<ProcessTerm> term = NamedTerm(name);
-    if (!term)
-        return Problem(ProcessProblem::UnknownName, text);
+    if (!term) {
+        ProcessReport problem = Problem(ProcessProblem::UnknownName, text);
+        problem.suggestion = SuggestedParticle(name);
+        return problem;
+    }
     term->count = count;
     return *term;
 }
@@ -157,6 +162,12 @@ Read<std::vector<ProcessTerm>> Side(std::string_view text) {
         terms.push_back(std::get<ProcessTerm>(term));
     }
     return terms;
+}
+
+// "(n,f)": a fission, whose fragments are many and not one product.
+bool IsFission(std::string_view particles) {
+    const std::string key = ParticleKey(Trimmed(particles));
+    return key == "f" || key == "fission" || key == "裂变";
 }
 
 std::optional<ProcessTerm> GroundTerm(int z, int a) {
@@ -252,6 +263,8 @@ Read<Process> CompactProcess(std::string_view text) {
         SplitAt(text.substr(open + 1, close - open - 1), {",", "，"});
     if (inside.size() != 2)
         return Problem(ProcessProblem::UnknownName, text.substr(open, close - open + 1));
+    if (IsFission(inside[1]))
+        return Problem(ProcessProblem::FissionWithoutFragments);
     Process process;
     process.form = ProcessForm::Compact;
     process.hasTarget = true;
@@ -285,51 +298,25 @@ Read<Process> CompactProcess(std::string_view text) {
 }
 
 // "Co-77 − Ni-75 − 2n": minus signs, or hyphens with spaces on both sides.
-bool IsMassDifference(std::string_view text) {
-    return text.find("−") != std::string_view::npos || text.find(" - ") != std::string_view::npos ||
-           text.find(" – ") != std::string_view::npos;
+bool IsMassDifference(const std::vector<SignedPiece>& pieces) {
+    for (const SignedPiece& piece : pieces)
+        if (piece.Minus())
+            return true;
+    return false;
 }
 
-Read<Process> MassDifferenceProcess(std::string_view text) {
+Read<Process> MassDifferenceProcess(const std::vector<SignedPiece>& pieces) {
     Process process;
     process.form = ProcessForm::MassDifference;
-    bool subtract = false;
-    std::size_t start = 0;
-    auto take = [&](std::size_t end) -> std::optional<ProcessReport> {
-        const std::string_view piece = text.substr(start, end - start);
-        if (Trimmed(piece).empty() && start == 0 && subtract)
-            return std::nullopt; // a leading sign
-        Read<ProcessTerm> term = Term(piece);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        // A leading sign: "−Fe-54 + Fe-56".
+        if (i == 0 && Trimmed(pieces[i].text).empty())
+            continue;
+        Read<ProcessTerm> term = Term(pieces[i].text);
         if (ProcessReport* problem = std::get_if<ProcessReport>(&term))
             return *problem;
-        (subtract ? process.right : process.left).push_back(std::get<ProcessTerm>(term));
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 0;
-        bool minus = true;
-        if (text.substr(i).starts_with("−"))
-            length = std::string_view("−").size();
-        else if (text.substr(i).starts_with(" - "))
-            length = 3;
-        else if (text.substr(i).starts_with(" – "))
-            length = std::string_view(" – ").size();
-        else if (text[i] == '+')
-            length = 1, minus = false;
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        if (i > 0 || !minus) {
-            if (std::optional<ProcessReport> problem = take(i))
-                return *problem;
-        }
-        subtract = minus;
-        i += length;
-        start = i;
+        (pieces[i].Minus() ? process.right : process.left).push_back(std::get<ProcessTerm>(term));
     }
-    if (std::optional<ProcessReport> problem = take(text.size()))
-        return *problem;
     for (const auto* side : {&process.left, &process.right})
         for (const ProcessTerm& term : *side)
             if (term.kind != ParticleKind::Nucleus)
@@ -355,8 +342,11 @@ Read<Process> DecayByMode(std::string_view text) {
             return Problem(ProcessProblem::UnknownMode);
         return *problem;
     }
-    if (mode == nullptr)
-        return Problem(ProcessProblem::UnknownMode, modeText);
+    if (mode == nullptr) {
+        ProcessReport problem = Problem(ProcessProblem::UnknownMode, modeText);
+        problem.suggestion = SuggestedMode(modeText);
+        return problem;
+    }
     return DecayProcess(std::get<ProcessTerm>(parent), *mode, parentText);
 }
 
@@ -376,10 +366,13 @@ Read<Process> ProcessOf(std::string_view text) {
         process.right = std::move(std::get<std::vector<ProcessTerm>>(right));
         return process;
     }
+    if (const std::string_view sign = DanglingSign(text); !sign.empty())
+        return Problem(ProcessProblem::DanglingSign, sign);
     if (text.find('(') != std::string_view::npos)
         return CompactProcess(text);
-    if (IsMassDifference(text))
-        return MassDifferenceProcess(text);
+    const std::vector<SignedPiece> pieces = SplitAtSigns(text);
+    if (IsMassDifference(pieces))
+        return MassDifferenceProcess(pieces);
     return DecayByMode(text);
 }
 
@@ -421,7 +414,8 @@ int ChargeOf(const ProcessTerm& term) {
 ReadProcessResult ReadProcess(std::string_view typed) {
     ReadProcessResult result;
     if (typed.size() > kLongestProcessText) {
-        result.report = Problem(ProcessProblem::TooLong);
+        result.report = Problem(ProcessProblem::TooLong, {}, static_cast<int>(kLongestProcessText),
+                                static_cast<int>(std::min<std::size_t>(typed.size(), 1 << 30)));
         return result;
     }
     std::optional<Process> process;
@@ -451,7 +445,8 @@ ReadProcessResult ReadProcess(std::string_view typed) {
         process = std::move(std::get<Process>(read));
     }
     if (!process) {
-        result.report = Problem(ProcessProblem::Empty);
+        result.report = Problem(typedMasses.empty() ? ProcessProblem::Empty
+                                                    : ProcessProblem::MassExcessWithoutProcess);
         return result;
     }
     int particles = 0;
@@ -459,14 +454,13 @@ ReadProcessResult ReadProcess(std::string_view typed) {
         for (const ProcessTerm& term : *side)
             particles += term.count;
     if (particles > kMostParticles) {
-        result.report = Problem(ProcessProblem::TooLong);
+        result.report = Problem(ProcessProblem::TooManyParticles, {}, kMostParticles, particles);
         return result;
     }
     for (const TypedMassExcess& mass : typedMasses) {
         if (!Uses(*process, mass.state)) {
             result.report =
-                Problem(ProcessProblem::MassExcessNotInUse,
-                        StateSymbolText(mass.state));
+                Problem(ProcessProblem::MassExcessNotInUse, StateSymbolText(mass.state));
             return result;
         }
     }

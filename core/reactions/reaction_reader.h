@@ -52,7 +52,8 @@ struct Process {
 enum class ProcessProblem : std::uint8_t {
     None,
     Empty,
-    TooLong,
+    TooLong,              // left: the longest text read, right: this one's bytes
+    TooManyParticles,     // left: the most particles read, right: this one's
     UnknownName,          // subject: the name as typed
     UnknownMode,          // subject: the mode as typed
     SeveralArrows,        // "a → b → c"
@@ -67,12 +68,17 @@ enum class ProcessProblem : std::uint8_t {
     MassNumberUnbalanced, // left, right: A on each side
     ChargeUnbalanced,     // left, right: charge on each side
     LeptonInMassDifference,
+    DanglingSign,             // "Fe-56 −"; subject: the sign
+    MassExcessWithoutProcess, // "Co-77 = −21910(234)" alone
+    FissionWithoutFragments,  // "U-235(n,f)"
 };
 
 struct ProcessReport {
     ProcessProblem problem = ProcessProblem::None;
     std::string subject;
     int left = 0, right = 0;
+    // What an unknown name or mode was likely meant as ("α" for "a").
+    std::string suggestion;
 };
 
 struct ReadProcessResult {

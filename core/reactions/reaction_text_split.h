@@ -26,4 +26,20 @@ std::vector<std::string_view> SplitAtArrows(std::string_view text);
 // term of its own.
 std::vector<std::string_view> SplitAtPluses(std::string_view text);
 
+// A term of a sum and the sign before it ("" for the first).
+struct SignedPiece {
+    std::string_view sign; // "+", "−", "-" …
+    std::string_view text;
+    bool Minus() const { return !sign.empty() && sign != "+" && sign != "\uff0b"; }
+};
+// At each plus and minus that joins terms: "−" (U+2212), a hyphen or en
+// dash with a space on each side, "+" and "＋". A sign that is a charge
+// ("β−", "2β−", "e−", "β+") and the hyphen of a name ("Fe−56") stay in
+// their piece.
+std::vector<SignedPiece> SplitAtSigns(std::string_view text);
+
+// The sign a text ends on with nothing after it ("Fe-56 −"); empty for
+// none.
+std::string_view DanglingSign(std::string_view text);
+
 } // namespace nuklidor

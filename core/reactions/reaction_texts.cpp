@@ -2,19 +2,28 @@
 
 #include "concise_uncertainty.h"
 #include "nuclide_data.h"
-#include "nuclide_isomers.h"
 #include "nuclide_table.h"
+#include "reaction_language.h"
+#include "reaction_state_names.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace nuklidor {
 
 namespace {
 
-// A text in the interface's language.
-std::string Say(bool chinese, std::string_view zh, std::string_view en) {
-    return std::string(chinese ? zh : en);
+// Every figure of the reaction texts is signed with U+2212, as the
+// working's own signs are: one minus sign throughout.
+std::string WithMinusSign(std::string figure) {
+    if (figure.starts_with('-'))
+        figure.replace(0, 1, "−");
+    return figure;
+}
+
+std::string ExactText(const Decimal& value) {
+    return WithMinusSign(DecimalText(value));
 }
 
 constexpr std::string_view kSuperscripts[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
@@ -29,7 +38,7 @@ std::string Scientific(long double value) {
         return "—";
     const std::string text(buffer, end);
     const std::size_t e = text.find('e');
-    std::string mantissa = text.substr(0, e);
+    std::string mantissa = WithMinusSign(text.substr(0, e));
     int exponent = std::stoi(text.substr(e + 1));
     if (exponent == 0)
         return mantissa;
@@ -41,7 +50,8 @@ std::string Scientific(long double value) {
 
 // A figure in concise notation, '#' after it when from systematics.
 std::string Concise(const ExactFigure& figure) {
-    return ConciseFigure(figure.value, figure.uncertainty) + (figure.estimated ? "#" : "");
+    return WithMinusSign(ConciseFigure(figure.value, figure.uncertainty)) +
+           (figure.estimated ? "#" : "");
 }
 
 // A figure and uncertainty in keV and MeV, in concise notation.
@@ -83,27 +93,28 @@ std::string TermLabel(const LedgerTerm& term) {
     return term.lightSymbol + " (" + term.label + ")";
 }
 
-std::string StateLabel(std::size_t stateRow) {
-    return StateSymbolText(stateRow);
-}
-
-// Which tabulated figure Q is: "Q(α) of ²³⁸U", "−S(n) of ⁵⁷Fe". A
-// working's sum is its energy, so a separation energy is the Q of the
-// capture and a process run the other way has minus the figure.
-std::string TabulatedName(const TabulatedEnergy& t, bool chinese) {
-    const std::string sign = t.reversed ? "−" : "";
+// Which tabulated figure Q is: "Q(α) of ²³⁸U", "−S(n) of ⁵⁷Fe", "2 ×
+// Q(α) of ²³⁸U". A working's sum is its energy, so a separation energy is
+// the Q of the capture and a process run the other way has minus the
+// figure.
+std::string TabulatedName(const TabulatedEnergy& t, bool difference, bool chinese) {
+    std::string factor = t.reversed ? "−" : "";
+    if (std::llabs(t.multiple) != 1)
+        factor += std::to_string(std::llabs(t.multiple)) + " × ";
     const std::string symbol = EnergySymbol(t.kind);
-    return chinese ? "Q = " + sign + StateLabel(t.state) + " 的 " + symbol
-                   : "Q = " + sign + symbol + " of " + StateLabel(t.state);
+    const std::string lead = difference ? Say(chinese, "质量差 = ", "mass difference = ") : "Q = ";
+    return chinese ? lead + factor + StateSymbolText(t.state) + " 的 " + symbol
+                   : lead + factor + symbol + " of " + StateSymbolText(t.state);
 }
 
 std::string SourceText(const ReactionLedger& ledger, bool chinese) {
-    if (ledger.process.form == ProcessForm::MassDifference)
+    const bool difference = ledger.process.form == ProcessForm::MassDifference;
+    if (difference && !ledger.tabulated)
         return Say(chinese, "各质量的不确定度按平方和合成（同一核素按净个数只计一次）",
                    "the masses' uncertainties in quadrature (each nuclide once, by its net "
                    "count)");
     if (ledger.tabulated) {
-        const std::string name = TabulatedName(*ledger.tabulated, chinese);
+        const std::string name = TabulatedName(*ledger.tabulated, difference, chinese);
         if (ledger.tabulated->shiftedIsomer)
             return chinese ? name + "：评估表值加激发能，不确定度按平方和合成"
                            : name + ": the tabulated figure shifted by the excitation energy, "
@@ -132,6 +143,41 @@ std::string BalanceText(const ReactionLedger& ledger, bool chinese) {
     return Say(chinese, "既不放能也不吸能", "neither releases nor takes in energy");
 }
 
+// The net charge of the atoms' nuclei, in less out: nonzero where an atom
+// sheds or takes up electrons.
+long long AtomicChargeChange(const ReactionLedger& ledger) {
+    long long change = 0;
+    for (const LedgerTerm& term : ledger.terms)
+        change += static_cast<long long>(term.sign) * term.count * term.z;
+    return change;
+}
+
+// The electron line: a β⁺ daughter sheds an electron beside the positron;
+// e⁺ + e⁻ and pair creation have no atom that could.
+std::string PositronLine(const ReactionLedger& ledger, bool chinese) {
+    const Decimal pairs = TableDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
+    std::string line = (ledger.positronPairs > 0 ? "+ " : "− ") +
+                       std::to_string(std::abs(ledger.positronPairs)) +
+                       " × 2mₑc² = " + ExactText(pairs) + " keV";
+    if (AtomicChargeChange(ledger) != 0)
+        return line + Say(chinese, "（正电子及子原子多出的电子）",
+                          " (the positron and the electron the daughter atom sheds)");
+    return line + Say(chinese, "（一对正负电子，没有原子放出电子）",
+                      " (an electron–positron pair: no atom sheds an electron)");
+}
+
+// An isomeric transition: the ground state's mass excess is on both sides.
+std::string CancelledGroundLine(std::size_t isomer, bool chinese) {
+    const NuclideState& state = NuclideStates()[isomer];
+    const std::string ground = StateSymbolText(GroundStateRow(state.ground));
+    const std::string excitation = Concise(Exact(state.excitation));
+    return chinese ? "Δ(" + ground + ") 相消：" + StateSymbolText(isomer) + " 即 " + ground +
+                         " 加激发能 " + excitation + " keV，只剩激发能的不确定度"
+                   : "Δ(" + ground + ") cancels: " + StateSymbolText(isomer) + " is " + ground +
+                         " plus its excitation energy " + excitation +
+                         " keV, so only that energy's uncertainty remains";
+}
+
 std::string SignedCount(int sign, int count) {
     return std::string(sign > 0 ? "+ " : "− ") + std::to_string(count) + " × ";
 }
@@ -151,22 +197,50 @@ std::vector<std::string> WorkingLines(const ReactionLedger& ledger, bool chinese
             line += Say(chinese, "（用户输入）", " (typed by the user)");
         lines.push_back(line);
     }
+    for (std::size_t isomer : ledger.isomersOverCancelledGround)
+        lines.push_back(CancelledGroundLine(isomer, chinese));
     if (ledger.positronPairs != 0) {
-        const Decimal pairs = TableDecimal(kTwoElectronRestEnergy) * ledger.positronPairs;
-        lines.push_back((ledger.positronPairs > 0 ? "+ " : "− ") +
-                        std::to_string(std::abs(ledger.positronPairs)) +
-                        " × 2mₑc² = " + DecimalText(pairs) + " keV" +
-                        Say(chinese, "（正电子及子原子多出的电子）",
-                            " (the positron and the electron the daughter atom sheds)"));
+        lines.push_back(PositronLine(ledger, chinese));
     } else if (ledger.hasLeptons) {
         lines.push_back(Say(chinese, "电子：已含在原子质量中（每个原子 Z 个），无需另加",
                             "electrons: carried by the atomic masses (Z in each atom), nothing "
                             "to add"));
     }
     std::string sum = difference ? "= " : "Q = ";
-    sum += DecimalText(ledger.fromMasses.value) + " keV ≈ " + Concise(ledger.fromMasses) + " keV";
+    sum += ExactText(ledger.fromMasses.value) + " keV ≈ " + Concise(ledger.fromMasses) + " keV";
     lines.push_back(sum);
     return lines;
+}
+
+// Q is the same without it, but the process as written does not happen:
+// say which neutrino the lepton number asks for.
+std::string LeptonNumberNote(const ReactionLedger& ledger, bool chinese) {
+    const int gap = ledger.leptonNumberLeft - ledger.leptonNumberRight;
+    const std::string count = std::to_string(std::abs(gap));
+    const std::string neutrino(
+        LeptonSymbol(gap > 0 ? ParticleKind::Neutrino : ParticleKind::Antineutrino));
+    const std::string left = WithMinusSign(std::to_string(ledger.leptonNumberLeft));
+    const std::string right = WithMinusSign(std::to_string(ledger.leptonNumberRight));
+    return chinese
+               ? "（轻子数不守恒：左边 " + left + "，右边 " + right + "；右边少 " + count + " 个 " +
+                     neutrino + "，Q 不变）"
+               : " (lepton number " + left + " on the left, " + right + " on the right: " + count +
+                     " " + neutrino + " missing on the right; Q is the same)";
+}
+
+// A capture's neutrino leaves the captured electron's binding behind,
+// which the atomic masses do not separate; it matters beside a figure
+// given to hundredths of a keV.
+std::string CaptureBindingNote(bool chinese) {
+    return Say(chinese, "，未扣除被俘获电子的结合能（K 壳层：Be 0.11 keV，U 116 keV）",
+               ", the captured electron's binding not subtracted (K shell: 0.11 keV in Be, "
+               "116 keV in U)");
+}
+
+std::string PerKilogramText(const ReactionKinematics& k, bool chinese) {
+    if (k.kilogramsIn <= 0)
+        return "—" + Say(chinese, "（没有有静质量的反应物）", " (nothing with rest mass goes in)");
+    return Scientific(k.joulesPerKilogram) + " J/kg";
 }
 
 } // namespace
@@ -186,77 +260,13 @@ std::string ProcessSymbolText(const Process& process) {
             else if (!term.lightSymbol.empty())
                 text += term.lightSymbol;
             else
-                text += StateLabel(term.state);
+                text += StateSymbolText(term.state);
         }
         return text;
     };
     if (process.form == ProcessForm::MassDifference)
         return side(process.left, " + ") + " − " + side(process.right, " − ");
     return side(process.left, " + ") + " → " + side(process.right, " + ");
-}
-
-std::string ProblemText(const ProcessReport& report, bool chinese) {
-    const std::string subject = report.subject;
-    const std::string left = std::to_string(report.left), right = std::to_string(report.right);
-    switch (report.problem) {
-    case ProcessProblem::None:
-        return {};
-    case ProcessProblem::Empty:
-        return ReactionHint(chinese);
-    case ProcessProblem::TooLong:
-        return Say(chinese, "输入太长，不是一个过程", "The text is too long to be a process");
-    case ProcessProblem::UnknownName:
-        return chinese ? "不认识的核素或粒子：“" + subject + "”"
-                       : "Unknown nuclide or particle: “" + subject + "”";
-    case ProcessProblem::UnknownMode:
-        return subject.empty() ? Say(chinese, "请写出过程，例如 “U-238 α” 或 “d + t → α + n”",
-                                     "Write a process, e.g. “U-238 α” or “d + t → α + n”")
-                               : (chinese ? "不认识的衰变方式：“" + subject +
-                                                "”（可用 α、β⁻、β⁺、ε、IT、2β⁻、β⁻n、n、p）"
-                                          : "Unknown decay mode: “" + subject +
-                                                "” (α, β⁻, β⁺, ε, IT, 2β⁻, β⁻n, n, p)");
-    case ProcessProblem::SeveralArrows:
-        return Say(chinese, "一个过程只能有一个箭头", "A process has one arrow");
-    case ProcessProblem::EmptySide:
-        return Say(chinese, "箭头或加号的一边是空的", "One side of an arrow or a plus is empty");
-    case ProcessProblem::BadCount:
-        return chinese ? "个数须在 1 到 999 之间：“" + subject + "”"
-                       : "A count must be from 1 to 999: “" + subject + "”";
-    case ProcessProblem::NotAnIsomer:
-        return chinese ? "“" + subject + "”是基态，没有同质异能跃迁"
-                       : "“" + subject + "” is a ground state: it has no isomeric transition";
-    case ProcessProblem::NoExcitation:
-        return chinese ? subject + " 的激发能未知"
-                       : "The excitation energy of " + subject + " is not known";
-    case ProcessProblem::SeveralProcesses:
-        return Say(chinese, "一次只算一个过程", "One process at a time");
-    case ProcessProblem::BadMassExcess:
-        return chinese
-                   ? "质量过剩须写成 keV 数值，如 “−21910(234)”：“" + subject + "”"
-                   : "A mass excess is a figure in keV such as “−21910(234)”: “" + subject + "”";
-    case ProcessProblem::MassExcessNotInUse:
-        return chinese ? subject + " 不在此过程中" : subject + " is not in the process";
-    case ProcessProblem::NoProduct:
-        return chinese ? "守恒要求的产物（Z = " + left + "，A = " + right + "）不在评估中"
-                       : "The product conservation asks for (Z = " + left + ", A = " + right +
-                             ") is not in the evaluation";
-    case ProcessProblem::MassNumberUnbalanced:
-        return chinese ? "质量数不守恒 A：左边 " + left + "，右边 " + right
-                       : "A: " + left + " on the left, " + right + " on the right";
-    case ProcessProblem::ChargeUnbalanced:
-        return chinese ? "电荷不守恒（含轻子）：左边 " + left + "，右边 " + right
-                       : "Charge (leptons included): " + left + " on the left, " + right +
-                             " on the right";
-    case ProcessProblem::LeptonInMassDifference:
-        return Say(chinese, "质量差只含核素", "A mass difference holds nuclides only");
-    }
-    return {};
-}
-
-std::string ReactionHint(bool chinese) {
-    return Say(chinese,
-               "输入一个过程：“d + t → α + n”、“Li-7(p,n)Be-7”、“U-238 α”、“Co-77 − Ni-75 − 2n”",
-               "Type a process: “d + t → α + n”, “Li-7(p,n)Be-7”, “U-238 α”, “Co-77 − Ni-75 − 2n”");
 }
 
 ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese) {
@@ -281,6 +291,8 @@ ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese) {
     std::string process = ProcessSymbolText(ledger.process);
     if (ledger.process.productInferred)
         process += Say(chinese, "（产物由守恒定出）", " (product from conservation)");
+    if (ledger.leptonNumberLeft != ledger.leptonNumberRight)
+        process += LeptonNumberNote(ledger, chinese);
     add("ReactionProcess", Say(chinese, "过程", "Process"), process);
     const bool difference = ledger.process.form == ProcessForm::MassDifference;
     add("ReactionQ", difference ? Say(chinese, "质量差", "Mass difference") : "Q",
@@ -294,8 +306,8 @@ ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese) {
         const Decimal gap = ledger.fromMasses.value - ledger.q.value;
         fromMasses += gap.units == 0
                           ? Say(chinese, "，与表值相同", ", the same as the table's")
-                          : (chinese ? "，与表值相差 " + DecimalText(gap) + " keV（表中质量的舍入）"
-                                     : ", differs from the table's by " + DecimalText(gap) +
+                          : (chinese ? "，与表值相差 " + ExactText(gap) + " keV（表中质量的舍入）"
+                                     : ", differs from the table's by " + ExactText(gap) +
                                            " keV (the rounding of the tabulated masses)");
         add("ReactionFromMasses", Say(chinese, "由质量过剩", "From the mass excesses"), fromMasses);
     }
@@ -314,10 +326,13 @@ ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese) {
             add(kShareNames[i],
                 chinese ? k.shares[i].label + " 的动能" : "Kinetic energy of " + k.shares[i].label,
                 About(k.shares[i].keV, k.shares[i].uncertainty) +
-                    Say(chinese, "，母核静止，相对论运动学", ", parent at rest, relativistic"));
+                    Say(chinese, "，母核静止，相对论运动学", ", parent at rest, relativistic") +
+                    (k.capture && k.shares[i].label == LeptonSymbol(ParticleKind::Neutrino)
+                         ? CaptureBindingNote(chinese)
+                         : ""));
         add("ReactionJoules", Say(chinese, "每次过程", "Per process"), Scientific(k.joules) + " J");
         add("ReactionPerKilogram", Say(chinese, "每千克反应物", "Per kilogram going in"),
-            Scientific(k.joulesPerKilogram) + " J/kg");
+            PerKilogramText(k, chinese));
         add("ReactionPerMole", Say(chinese, "每摩尔过程", "Per mole of processes"),
             Scientific(k.joulesPerMole) + " J/mol");
     }

@@ -2,6 +2,7 @@
 
 #include "reaction_kinematics.h"
 #include "reaction_ledger.h"
+#include "reaction_problem_texts.h"
 
 #include <string>
 #include <string_view>
@@ -43,14 +44,7 @@ ReactionSheet BuildReactionSheet(std::string_view typed, bool chinese);
 // figures ("label: value"), the working, the evaluations on the last line.
 std::string ReactionSheetBlock(const ReactionSheet& sheet);
 
-// Why a process cannot be read or balanced, in one language:
-// "A: 236 on the left, 235 on the right".
-std::string ProblemText(const ProcessReport& report, bool chinese);
-
 // "²H + ³H → ⁴He + n", the process as read.
 std::string ProcessSymbolText(const Process& process);
-
-// What the window says while nothing is typed.
-std::string ReactionHint(bool chinese);
 
 } // namespace nuklidor

@@ -122,7 +122,7 @@ TEST_F(ReactionWindowTest, CopiesTheLedgerAndAddsItToThePrintArea) {
         << copied.toStdString();
     EXPECT_TRUE(copied.contains(QStringLiteral("\nQ: 633.93(46) keV = 0.63393(46) MeV\n")))
         << copied.toStdString();
-    EXPECT_TRUE(copied.contains(QStringLiteral("− 1 × 2mₑc² = -1021.99790 keV")))
+    EXPECT_TRUE(copied.contains(QStringLiteral("− 1 × 2mₑc² = −1021.99790 keV")))
         << copied.toStdString();
 
     window->Memo->setPlainText(QStringLiteral("earlier line"));
@@ -159,6 +159,53 @@ TEST_F(ReactionWindowTest, WorksFromTheKeyboardAloneAndEscapeCloses) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(reaction->isVisible());
     EXPECT_EQ(PressF4(), reaction); // the same window again
+}
+
+// Processes at their edges as the window lays them out, in both languages:
+// the core's texts reach the labels whole.
+TEST_F(ReactionWindowTest, ProcessesAtTheirEdgesInBothLanguages) {
+    ReactionWindow* reaction = PressF4();
+    ASSERT_NE(reaction, nullptr);
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* chinese;
+        const char* english;
+    } rows[] = {
+        {"Fe-56 −", "ReactionMessage", "“−”后面是空的：请写出减去的项，如 “Fe-56 − Fe-54 − 2n”",
+         "Nothing follows the “−”: write what is subtracted, e.g. “Fe-56 − Fe-54 − 2n”"},
+        {"C-14 β−", "ReactionQ", "156.4765(37) keV = 0.1564765(37) MeV",
+         "156.4765(37) keV = 0.1564765(37) MeV"},
+        {"Hf-178m2 IT", "ReactionProcess", "¹⁷⁸ᵐ²Hf → ¹⁷⁸Hf + γ", "¹⁷⁸ᵐ²Hf → ¹⁷⁸Hf + γ"},
+        {"γ → e⁺ + e⁻", "ReactionPerKilogram", "—（没有有静质量的反应物）",
+         "— (nothing with rest mass goes in)"},
+        {"Be-7 ε", "ReactionPerKilogram", "1.18513×10¹³ J/kg", "1.18513×10¹³ J/kg"},
+        {"n → p + e⁻", "ReactionProcess",
+         "n → p + e⁻（轻子数不守恒：左边 0，右边 1；右边少 1 个 ν̄，Q 不变）",
+         "n → p + e⁻ (lepton number 0 on the left, 1 on the right: 1 ν̄ missing on the right; Q "
+         "is the same)"},
+        {"U-235(n,f)", "ReactionMessage",
+         "裂变没有唯一的产物：请写出碎片，如 “U-235 + n → Ba-141 + Kr-92 + 3n”",
+         "A fission has no single product: write its fragments, e.g. “U-235 + n → Ba-141 + "
+         "Kr-92 + 3n”"},
+        {"Fe-56 − Fe-54 − 2n", "ReactionQ", "−20495.18(28) keV = −20.49518(28) MeV",
+         "−20495.18(28) keV = −20.49518(28) MeV"},
+    };
+    for (bool chinese : {true, false}) {
+        if (chinese)
+            window->MnuChineseClick();
+        else
+            window->MnuEnglishClick();
+        for (const auto& row : rows) {
+            reaction->ShowProcess(QString::fromUtf8(row.typed));
+            EXPECT_EQ(Figure(row.name), QString::fromUtf8(chinese ? row.chinese : row.english))
+                << row.typed << (chinese ? " (zh)" : " (en)");
+        }
+    }
+    // The printed block carries the same minus sign.
+    reaction->ShowProcess(QStringLiteral("Li-7(p,n)"));
+    EXPECT_TRUE(reaction->BlockText().contains(QStringLiteral("Q: −1644.240(71) keV")))
+        << reaction->BlockText().toStdString();
 }
 
 TEST_F(ReactionWindowTest, HostileTextIsOnlyEverData) {

@@ -78,8 +78,56 @@ SINGLE = [
 ]
 
 
+# Processes at their edges, as the reaction window shows them (figures
+# worked by hand in tests/core/reaction_edges_test.cpp).
+EDGES = [
+    (["Fe-56 −"], 1, None, ["“Fe-56 −”", "Nothing follows the “−”: write what is subtracted"]),
+    (["U-238 −"], 1, None, ["“U-238 −”", "Nothing follows the “−”"]),
+    (["--lang", "zh", "U-238 −"], 1, None, ["“U-238 −”", "“−”后面是空的"]),
+    (["--report", "Fe-56 −"], 1, None, ["“Fe-56 −”", "Nothing follows the “−”"]),
+    (["C-14 β−"], 0, "Q: 156.4765(37) keV = 0.1564765(37) MeV", None),
+    (["Ge-76 2β−"], 0, "Q: 2039.0612(75) keV", None),
+    (["U-238 a"], 1, None, ["“U-238 a”", "did you mean “α”?"]),
+    (["Fe-56 + n → Fe-57 + gama"], 1, None, ["did you mean “γ”?"]),
+    (["--lang", "zh", "U-238 a"], 1, None, ["是否要写 “α”？"]),
+    (["Co-77 = −21910(234)"], 1, None,
+     ["write the process, then the mass excess after “;”"]),
+    (["U-235(n,f)"], 1, None, ["write its fragments"]),
+    (["U-238 α" + " " * 2000], 1, None, ["2008 bytes, at most 2000"]),
+    (["Be-7 ε"], 0, "Per kilogram going in: 1.18513×10¹³ J/kg", None),
+    (["p + e⁻ + p → d + ν"], 0, "Per kilogram going in: 6.90363×10¹³ J/kg", None),
+    (["γ → e⁺ + e⁻"], 0, "Per kilogram going in: — (nothing with rest mass goes in)", None),
+    (["e⁺ + e⁻ → 2γ"], 0, "(an electron–positron pair: no atom sheds an electron)", None),
+    (["n → p + e⁻"], 0, "1 ν̄ missing on the right; Q is the same)", None),
+    (["--lang", "zh", "p + p → d + e⁺"], 0, "右边少 1 个 ν，Q 不变", None),
+    (["Tc-99m IT"], 0, "Δ(⁹⁹Tc) cancels: ⁹⁹ᵐTc is ⁹⁹Tc plus its excitation energy", None),
+    (["Hf-178m2 IT"], 0, "Process: ¹⁷⁸ᵐ²Hf → ¹⁷⁸Hf + γ", None),
+    (["2 U-238 → 2 Th-234 + 2α"], 0, "Q: 8539.7(42) keV", None),
+    (["Fe-56 − Fe-54 − 2n"], 0, "Mass difference: −20495.18(28) keV", None),
+    (["Be-7 ε"], 0, "the captured electron's binding not subtracted", None),
+    (["d + t → α + n"], 0, "Per process: 2.81812×10⁻¹² J", None),
+    (["--lang", "zh", "Li-7(p,n)"], 0, "Q：−1644.240(71) keV = −1.644240(71) MeV", None),
+]
+
+# A figure's minus sign is U+2212 in every format; a hyphen before a digit
+# only joins a symbol to its mass number ("Li-7").
+HYPHEN_FIGURE = re.compile(r"(?<![A-Za-z])-[0-9]")
+
+
+def check_minus_signs(cli):
+    for fmt in ("text", "csv", "json"):
+        for process in ("Li-7(p,n)", "Fe-56 − Fe-54 − 2n", "γ → e⁺ + e⁻", "Ge-76 2β−"):
+            r = run(cli, ["--format", fmt, process])
+            out = r.stdout.decode("utf-8")
+            found = HYPHEN_FIGURE.search(out)
+            check(r.returncode == 0 and found is None,
+                  f"{fmt} {process!r}: a figure with a hyphen-minus: "
+                  f"{out[max(found.start() - 30, 0):found.end() + 10]!r}" if found else
+                  f"{fmt} {process!r}: exit status {r.returncode}")
+
+
 def check_single(cli):
-    for args, status, out, errs in SINGLE:
+    for args, status, out, errs in SINGLE + EDGES:
         r = run(cli, args)
         what = f"{args}"
         check(r.returncode == status, f"{what}: exit status {r.returncode}, not {status}")
@@ -234,6 +282,7 @@ def main():
         sys.exit(__doc__)
     cli, about_box = sys.argv[1:]
     check_single(cli)
+    check_minus_signs(cli)
     check_language(cli)
     check_batch(cli)
     check_bad_input(cli)

@@ -57,6 +57,8 @@ TEST(ReactionEnergies, ProcessTextsOfTheDataWindowsLines) {
     EXPECT_EQ(ProcessTextOf(state(1, 2), EnergyKind::ProtonSeparation), "n(p,γ)H-2");
     EXPECT_EQ(ProcessTextOf(state(5, 10), EnergyKind::NeutronAlpha), "B-10(n,α)");
     EXPECT_EQ(ProcessTextOf(state(43, 99) + 1, EnergyKind::AlphaDecay), "Tc-99m α");
+    // NUBASE's "178Hfn" is written as people write it, and read back.
+    EXPECT_EQ(ProcessTextOf(state(72, 178) + 2, EnergyKind::AlphaDecay), "Hf-178m2 α");
 }
 
 } // namespace

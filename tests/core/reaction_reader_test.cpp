@@ -132,7 +132,7 @@ TEST(ReactionReader, TypedTextIsOnlyEverData) {
     std::string many = "999n";
     for (int i = 0; i < 10; ++i)
         many += " + 999n";
-    EXPECT_EQ(LedgerOfText(many + " → " + many).report.problem, ProcessProblem::TooLong);
+    EXPECT_EQ(LedgerOfText(many + " → " + many).report.problem, ProcessProblem::TooManyParticles);
     EXPECT_EQ(LedgerOfText("U-238 α; U-238 = 12345678").report.problem,
               ProcessProblem::BadMassExcess);
     EXPECT_TRUE(LedgerOfText("U-238 α; U-238 = 1234567").ledger.has_value());
@@ -204,7 +204,7 @@ TEST(ReactionReader, TheSheetCitesTheEvaluationsAndNamesEveryFigure) {
     EXPECT_TRUE(block.ends_with("030001 (2021))")) << block;
     // A β⁺ ledger has its electron line.
     const std::string positron = ReactionSheetBlock(BuildReactionSheet("F-18 β⁺", true));
-    EXPECT_NE(positron.find("− 1 × 2mₑc² = -1021.99790 keV"), std::string::npos) << positron;
+    EXPECT_NE(positron.find("− 1 × 2mₑc² = −1021.99790 keV"), std::string::npos) << positron;
 }
 
 } // namespace
