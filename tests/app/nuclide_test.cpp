@@ -159,6 +159,36 @@ TEST_F(NuclideWindowTest, EnterOnAnElementAloneSaysItFitsSeveral) {
     EXPECT_EQ(Notice(), usualNotice);
 }
 
+// NUBASE's letters, an isomer written before its symbol where the letters
+// also begin an English name, and a point inside a mass number, typed as
+// people type them, in either language.
+TEST_F(NuclideWindowTest, EnterOnNamesAsPeopleTypeThem) {
+    const struct {
+        const char* typed;
+        bool chinese;
+        const char* chosen; // "" where nothing is listed
+    } rows[] = {
+        {"Hf-178p", true, "铪-178m3 Hf-178m3"},
+        {"Hf-178p", false, "Hf-178m3 铪-178m3"},
+        {"¹⁷¹ᵐEr", true, "铒-171m Er-171m"},
+        {"171mEr", false, "Er-171m 铒-171m"},
+        {"Fe-5.6", true, ""},
+        {"Fe 5,6", false, ""},
+    };
+    for (const auto& row : rows) {
+        (row.chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
+        Click(window->BtnSample);
+        TypeName(QString::fromUtf8(row.typed));
+        const QString chosen = QString::fromUtf8(row.chosen);
+        ASSERT_EQ(ListShown(), !chosen.isEmpty()) << row.typed;
+        if (chosen.isEmpty())
+            continue;
+        EXPECT_EQ(Rows().size(), 1) << row.typed;
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(Shown(BoxId::Name), chosen) << row.typed;
+    }
+}
+
 // A particle's name chooses its atom, as the reaction window weighs it; the
 // row names the particle in the interface language.
 TEST_F(NuclideWindowTest, AParticlesNameChoosesItsAtom) {
