@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuklidor {
 namespace {
@@ -130,6 +131,27 @@ TEST(NuclideNamesAsTyped, EachNameListsAndChoosesItsState) {
         EXPECT_EQ(first, row.first) << row.name;
         EXPECT_EQ(found.namedState ? StateText(*found.namedState) : "", row.chosen) << row.name;
     }
+}
+
+// Every state NUBASE2020 names by a letter after m is found by that letter,
+// as NUBASE writes it after the symbol and mass number: "Hf-178p".
+TEST(NuclideNamesAsTyped, EveryStateIsFoundByNubasesOwnLetter) {
+    const auto states = NuclideStates();
+    int lettered = 0;
+    int failures = 0;
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        const char label = states[state].label;
+        if (std::string_view("npqrx").find(label) == std::string_view::npos)
+            continue;
+        ++lettered;
+        const std::string typed = NuclideEntryText(Nuclides()[states[state].ground], false) + label;
+        if (LookUpNuclide(typed).namedState != state && ++failures <= 10)
+            ADD_FAILURE() << typed;
+    }
+    EXPECT_EQ(failures, 0);
+    // NUBASE2020's 258 states lettered p, q, r or x, and 456 lettered n: the
+    // table leaves out seven n states NUBASE gives no mass excess.
+    EXPECT_EQ(lettered, 714);
 }
 
 struct ParticleRow {
