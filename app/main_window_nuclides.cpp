@@ -51,6 +51,12 @@ void TFrmMain::EditNameTextEdited(const QString& text) {
                 [this](int nuclide, const QString& chosen, int state) {
                     RunGuarded(this, [&] { EditNameNuclideChosen(nuclide, chosen, state); });
                 });
+        // Until the next keystroke, which brings back the usual notice.
+        connect(nuclideCompleter_, &NuclideCompleter::SeveralFit, this,
+                [this](const QString& notice) {
+                    StatusPanel2->setText(notice);
+                    StatusPanel2->setToolTip(notice);
+                });
     }
     nuclideCompleter_->Refill(text, FChinese);
 }

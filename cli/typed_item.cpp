@@ -5,6 +5,7 @@
 #include "nuclide_energies.h"
 #include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
+#include "nuclide_lookup_texts.h"
 #include "nuclide_table.h"
 #include "reaction_ledger.h"
 #include "reaction_text_split.h"
@@ -12,9 +13,6 @@
 namespace nuklidor {
 
 namespace {
-
-// How many of the nuclides a partial name fits are named in its message.
-constexpr std::size_t kNamedCandidates = 3;
 
 std::string SymbolName(std::size_t nuclideRow) {
     const NuclideEntry& entry = Nuclides()[nuclideRow];
@@ -32,11 +30,7 @@ ItemProblem NameProblem(std::string_view typed, const NuclideLookup& lookup, boo
     if (lookup.rows.empty())
         return {chinese ? "不认识的核素名称或过程：" + quoted
                         : "unknown nuclide name or process: " + quoted};
-    std::string candidates;
-    for (std::size_t i = 0; i < lookup.rows.size() && i < kNamedCandidates; ++i)
-        candidates += (i == 0 ? "" : ", ") + SymbolName(lookup.rows[i]);
-    if (lookup.rows.size() > kNamedCandidates)
-        candidates += ", …";
+    const std::string candidates = FirstNuclideNames(lookup.rows);
     const std::string count = std::to_string(lookup.rows.size());
     return {chinese
                 ? quoted + "不是唯一一个核素的名称，它可指" + count + "个核素（" + candidates + "）"

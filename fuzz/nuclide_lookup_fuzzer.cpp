@@ -5,8 +5,9 @@
 // nothing; folded text is UTF-8 with no ASCII capital, blank, dash, bracket
 // or '#'; the rows are table rows, each listed once; a nuclide named in full
 // is among the rows, and the state it names is one of that nuclide's; an
-// isomer tag is one the lookup knows.
+// isomer tag is one the lookup knows; a particle's atom is named and leads.
 
+#include "nuclear_particle_names.h"
 #include "nuclide_data.h"
 #include "nuclide_lookup.h"
 #include "nuclide_table.h"
@@ -59,12 +60,18 @@ void CheckLookup(std::string_view input, const nuklidor::NuclideLookup& lookup) 
          nuklidor::NuclideStates()[*lookup.namedState].ground != *lookup.named))
         Fail("the state named is not the named nuclide's", input);
     const std::string_view tag = lookup.isomer;
-    const bool knownTag = tag.empty() || tag == "m" || tag == "n" ||
-                          (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '0' && tag[1] <= '9');
+    const bool knownTag =
+        tag.empty() ||
+        (tag.size() == 1 && std::string_view("mnpqrx").find(tag[0]) != std::string_view::npos) ||
+        (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '0' && tag[1] <= '9');
     if (!knownTag)
         Fail("an unknown isomer tag", input);
     if (!tag.empty() && lookup.rows.empty())
         Fail("an isomer tag with nothing listed", input);
+    if (lookup.particle &&
+        (*lookup.particle >= nuklidor::kNuclearParticles.size() || !lookup.namedState ||
+         lookup.rows.empty() || lookup.rows.front() != *lookup.named))
+        Fail("a particle named without its atom first", input);
 }
 
 } // namespace

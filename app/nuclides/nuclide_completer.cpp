@@ -1,9 +1,11 @@
 #include "nuclide_completer.h"
 
+#include "nuclear_particle_names.h"
 #include "nuclide_data.h"
 #include "nuclide_elements.h"
 #include "nuclide_isomers.h"
 #include "nuclide_lookup.h"
+#include "nuclide_lookup_texts.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 
@@ -34,14 +36,15 @@ QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese) {
     return QString::fromUtf8(NuclideEntryText(entry, ChineseNameDrawable(font, entry.z), chinese));
 }
 
-void NuclideListModel::SetRows(std::vector<std::uint16_t> rows,
-                               const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
-                               std::string isomer) {
+void NuclideListModel::SetRows(NuclideLookup lookup,
+                               const std::array<bool, kElementCount>* chineseDrawable,
+                               bool chinese) {
     beginResetModel();
-    rows_ = std::move(rows);
+    rows_ = std::move(lookup.rows);
     chineseDrawable_ = chineseDrawable;
     chinese_ = chinese;
-    isomer_ = std::move(isomer);
+    isomer_ = std::move(lookup.isomer);
+    particle_ = lookup.particle;
     // An isomer the evaluation lists is offered itself; one it does not
     // leaves the ground state with the note.
     states_.assign(rows_.size(), -1);
@@ -84,7 +87,11 @@ QVariant NuclideListModel::data(const QModelIndex& index, int role) const {
         return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_)) +
                (entry.estimated ? QStringLiteral(" #") : QString()) +
                (isomer_.empty() ? QString()
-                                : QString::fromUtf8(IsomerNotIncludedNote(isomer_, chinese_)));
+                                : QString::fromUtf8(IsomerNotIncludedNote(isomer_, chinese_))) +
+               // A particle's atom leads the list.
+               (particle_ && index.row() == 0
+                    ? QString::fromUtf8(ParticleNote(*particle_, chinese_))
+                    : QString());
     case Qt::EditRole:
         return QString::fromUtf8(NuclideEntryText(entry, chinese, chinese_));
     case NuclideRole:
@@ -136,11 +143,20 @@ bool NuclideCompleter::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!enter || !namedState_ || completer_->popup()->currentIndex().isValid())
+    if (!enter || completer_->popup()->currentIndex().isValid())
         return QObject::eventFilter(watched, event);
-    completer_->popup()->hide();
-    Choose(*namedState_);
-    return true;
+    if (namedState_) {
+        completer_->popup()->hide();
+        Choose(*namedState_);
+        return true;
+    }
+    // The list stays for the user to choose from, rather than closing on
+    // a text that chose nothing.
+    if (model_->Rows().size() > 1) {
+        emit SeveralFit(QString::fromUtf8(SeveralNuclidesNotice(model_->Rows(), chinese_)));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NuclideCompleter::Choose(std::size_t stateRow) {
@@ -163,7 +179,7 @@ void NuclideCompleter::Refill(const QString& typed, bool chinese) {
     // ground state's row after reading the note.
     const std::string isomer = lookup.isomer;
     namedState_ = lookup.namedState;
-    model_->SetRows(std::move(lookup.rows), &chineseDrawable_, chinese, isomer);
+    model_->SetRows(std::move(lookup), &chineseDrawable_, chinese);
     if (model_->rowCount() == 0) {
         completer_->popup()->hide();
         return;

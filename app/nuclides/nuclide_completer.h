@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuclide_elements.h"
+#include "nuclide_lookup.h"
 
 #include <QAbstractListModel>
 #include <QObject>
@@ -28,17 +29,18 @@ QString ChosenNuclideName(const QFont& font, int nuclide, bool chinese);
 
 // The nuclides that match the name box's text, as rows for the completer:
 // the display shows "铁-56 Fe-56" ("Fe-56 铁-56" in English) with a '#'
-// after estimated masses, and for a typed isomer a note that the table
-// holds ground states only; the edit role holds the name the record takes,
+// after estimated masses, for a typed isomer a note that the table holds
+// ground states only, and for a particle's name the particle beside its
+// atom ("氢-1 H-1 — 质子"); the edit role holds the name the record takes,
 // the user role the table row.
 class NuclideListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void SetRows(std::vector<std::uint16_t> rows,
-                 const std::array<bool, kElementCount>* chineseDrawable, bool chinese,
-                 std::string isomer);
+    void SetRows(NuclideLookup lookup, const std::array<bool, kElementCount>* chineseDrawable,
+                 bool chinese);
+    const std::vector<std::uint16_t>& Rows() const { return rows_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -53,13 +55,15 @@ private:
     const std::array<bool, kElementCount>* chineseDrawable_ = nullptr;
     bool chinese_ = true;
     std::string isomer_;
+    std::optional<std::size_t> particle_; // of kNuclearParticles, named beside its atom
 };
 
 // Offers the nuclides of the mass table as the user types in a line edit,
 // through Qt's completer popup. Typing only lists; a nuclide is chosen by a
 // click on a row, Enter on a row highlighted with the arrow keys, or Enter
 // while the list is open on a text that is the whole name of one nuclide or
-// isomer ("Fe-56", "Tc-99m", "neutron").
+// isomer ("Fe-56", "Tc-99m", "neutron", "proton"). Enter on a text that fits
+// several leaves the list open and says so.
 // The line edit's text is never changed by the list itself.
 class NuclideCompleter : public QObject {
     Q_OBJECT
@@ -75,6 +79,8 @@ signals:
     // A nuclide chosen, with its isomer's row in NuclideStates() (-1: the
     // ground state).
     void Chosen(int nuclide, const QString& name, int state);
+    // Enter on a text that fits several nuclides: what to tell the user.
+    void SeveralFit(const QString& notice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

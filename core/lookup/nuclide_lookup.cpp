@@ -1,5 +1,6 @@
 #include "nuclide_lookup.h"
 
+#include "nuclear_particle_names.h"
 #include "nuclide_elements.h"
 #include "nuclide_energies.h"
 #include "nuclide_isomers.h"
@@ -21,12 +22,15 @@ bool IsDigit(char c) {
 }
 
 // The tags of isomeric states as the evaluations write them after the mass
-// number: m, m1, m2 ... for the first, second ... excited state, n for the
-// second where m is the first.
+// number: m, m1, m2 ... for the first, second ... excited state, and
+// NUBASE's own letters, n for the second where m is the first, then p, q,
+// r and x (its levels and resonances too).
 std::size_t IsomerTagLength(std::string_view text) {
-    if (text.starts_with('n'))
+    if (text.empty())
+        return 0;
+    if (std::string_view("npqrx").find(text.front()) != std::string_view::npos)
         return 1;
-    if (!text.starts_with('m'))
+    if (text.front() != 'm')
         return 0;
     return text.size() > 1 && IsDigit(text[1]) ? 2 : 1;
 }
@@ -122,6 +126,49 @@ std::optional<std::uint16_t> OnlyIsotope(const std::vector<std::uint16_t>& rows,
     return only;
 }
 
+// Only a text that names nothing as it stands is read as an isomer, so
+// "56mn" stays manganese-56; or one that is no whole name while its isomer
+// reading is: a mass number, m and a symbol ("171mer") is erbium-171's
+// isomer before it is the start of "171mercury".
+bool ReadAsIsomer(const NuclideNameIndex& index, std::string_view folded, bool namesSomething,
+                  std::string_view isomerNuclide) {
+    return !namesSomething || (!index.Named(folded) && index.Named(isomerNuclide));
+}
+
+// The particle a text names: by its name ("proton", "α"), or by its symbol
+// in textbook notation ("¹₁p"), whose Z must be the particle's.
+std::optional<std::size_t> ParticleNamed(const Subscripted& split, std::string_view folded) {
+    std::optional<std::size_t> particle = ParticleOfName(folded);
+    if (!particle && split.z) {
+        std::string symbol;
+        int massNumber = 0;
+        for (const char c : FoldedTypedTextKeepingCase(split.rest)) {
+            if (IsDigit(c))
+                massNumber = std::min(massNumber * 10 + (c - '0'), 10000);
+            else
+                symbol.push_back(c);
+        }
+        particle = ParticleOfSymbol(symbol, massNumber, *split.z);
+    }
+    if (particle && split.z && kNuclearParticles[*particle].z != *split.z)
+        return std::nullopt;
+    return particle;
+}
+
+// A particle's atom leads the list and is the one state the text names.
+void NameParticle(NuclideLookup& result, std::size_t particle) {
+    const NuclearParticle& named = kNuclearParticles[particle];
+    const std::optional<std::size_t> row = FindNuclideRow(named.z, named.a);
+    if (!row)
+        return;
+    const auto nuclide = static_cast<std::uint16_t>(*row);
+    std::erase(result.rows, nuclide);
+    result.rows.insert(result.rows.begin(), nuclide);
+    result.named = nuclide;
+    result.namedState = GroundStateRow(nuclide);
+    result.particle = particle;
+}
+
 } // namespace
 
 std::string NormalisedNuclideQuery(std::string_view typed) {
@@ -161,18 +208,21 @@ NuclideLookup LookUpNuclide(std::string_view typed) {
     const NuclideNameIndex& index = NuclideNameIndex::Get();
     std::string nuclide = folded;
     result.rows = index.Beginning(folded);
-    // Only a text that names nothing as it stands is read as an isomer, so
-    // "56mn" stays manganese-56.
-    if (result.rows.empty()) {
-        if (std::optional<IsomerName> isomer = SplitIsomerName(folded)) {
-            result.rows = index.Beginning(isomer->nuclide);
-            result.isomer = std::move(isomer->tag);
-            nuclide = std::move(isomer->nuclide);
-        }
+    if (std::optional<IsomerName> isomer = SplitIsomerName(folded);
+        isomer && ReadAsIsomer(index, folded, !result.rows.empty(), isomer->nuclide)) {
+        result.rows = index.Beginning(isomer->nuclide);
+        result.isomer = std::move(isomer->tag);
+        nuclide = std::move(isomer->nuclide);
     }
     const auto table = Nuclides();
     if (split->z)
         std::erase_if(result.rows, [&](std::uint16_t row) { return table[row].z != *split->z; });
+    if (result.isomer.empty()) {
+        if (const std::optional<std::size_t> particle = ParticleNamed(*split, nuclide)) {
+            NameParticle(result, *particle);
+            return result;
+        }
+    }
     if (result.rows.empty()) {
         result.isomer.clear();
         return result;

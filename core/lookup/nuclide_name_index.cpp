@@ -1,6 +1,7 @@
 #include "nuclide_name_index.h"
 
 #include "decay_modes.h"
+#include "nuclear_particle_names.h"
 #include "nuclide_data.h"
 #include "nuclide_elements.h"
 #include "nuclide_energies.h"
@@ -26,6 +27,14 @@ std::string LowerAscii(std::string_view text) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return result;
+}
+
+std::string WithoutDigits(std::string_view text) {
+    std::string letters;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            letters.push_back(c);
+    return letters;
 }
 
 // One bit per table row.
@@ -169,6 +178,12 @@ NuclideNameIndex::NuclideNameIndex() {
             Add(row, other.name, other.name);
             addElementName(other.name);
         }
+        // A particle's name stands alone: "proton", never "proton-1".
+        for (const FoldedParticleName& name : FoldedParticleNames()) {
+            const NuclearParticle& particle = kNuclearParticles[name.particle];
+            if (particle.z == entry.z && particle.a == entry.a)
+                Add(row, WithoutDigits(name.name), name.name);
+        }
     }
     std::sort(names_.begin(), names_.end(), [this](const Name& x, const Name& y) {
         return Text(x) < Text(y) || (Text(x) == Text(y) && x.row < y.row);
@@ -191,10 +206,7 @@ std::vector<std::uint16_t> NuclideNameIndex::Beginning(std::string_view folded) 
     std::vector<std::uint16_t> result;
     if (folded.empty())
         return result;
-    std::string letters;
-    for (char c : folded)
-        if (c < '0' || c > '9')
-            letters.push_back(c);
+    const std::string letters = WithoutDigits(folded);
     const auto table = Nuclides();
     const std::size_t rows = table.size();
     RowSet first(rows);

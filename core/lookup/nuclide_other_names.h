@@ -11,7 +11,9 @@ namespace nuklidor {
 // "lutecium", as older tables spell lutetium), the German name behind the
 // symbol W, and the Traditional Chinese characters where
 // they differ from the Simplified (with the Taiwanese forms where those
-// differ again: 矽 for silicon, 鎝 for technetium, 鎦 for lutetium).
+// differ again: 矽 for silicon, 鎝 for technetium, 鎦 for lutetium), and
+// the systematic symbols and names elements 113 to 118 bore until they were
+// named (Uut, ununtrium … Uuo, ununoctium), as older tables give them.
 struct ElementOtherName {
     std::string_view name;
     std::uint8_t z;
@@ -69,6 +71,12 @@ inline constexpr std::array kElementOtherNames = {
     ElementOtherName{"鎶", 112},      ElementOtherName{"鉨", 113},
     ElementOtherName{"鈇", 114},      ElementOtherName{"鏌", 115},
     ElementOtherName{"鉝", 116},      ElementOtherName{"lutecium", 71},
+    ElementOtherName{"uut", 113},     ElementOtherName{"ununtrium", 113},
+    ElementOtherName{"uuq", 114},     ElementOtherName{"ununquadium", 114},
+    ElementOtherName{"uup", 115},     ElementOtherName{"ununpentium", 115},
+    ElementOtherName{"uuh", 116},     ElementOtherName{"ununhexium", 116},
+    ElementOtherName{"uus", 117},     ElementOtherName{"ununseptium", 117},
+    ElementOtherName{"uuo", 118},     ElementOtherName{"ununoctium", 118},
 };
 
 // Names of single nuclides: the hydrogen isotopes, with the symbols D and T

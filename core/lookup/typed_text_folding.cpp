@@ -5,7 +5,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
-#include <vector>
+#include <cstddef>
+#include <string>
 
 namespace nuklidor {
 
@@ -93,21 +94,51 @@ void AppendUtf8(std::string& out, UChar32 c) {
         out.append(bytes, static_cast<std::size_t>(length));
 }
 
+bool IsAsciiDigit(UChar32 c) {
+    return c >= '0' && c <= '9';
+}
+
+// A point or comma between digits ("Fe-5.6", "Fe 5,6") is part of a number
+// that is no mass number, never the stop of a sentence: it stays, so the
+// text names nothing rather than Fe-56.
+bool InsideANumber(const std::u32string& text, std::size_t at) {
+    if (text[at] != '.' && text[at] != ',')
+        return false;
+    const auto nearestKept = [&](std::size_t from, int step) -> UChar32 {
+        for (auto i = static_cast<std::ptrdiff_t>(from) + step;
+             i >= 0 && i < static_cast<std::ptrdiff_t>(text.size()); i += step)
+            if (!LeftOut(static_cast<UChar32>(text[static_cast<std::size_t>(i)])))
+                return static_cast<UChar32>(text[static_cast<std::size_t>(i)]);
+        return 0;
+    };
+    return IsAsciiDigit(nearestKept(at, -1)) && IsAsciiDigit(nearestKept(at, 1));
+}
+
+std::u32string CodePoints(const std::u16string& text) {
+    std::u32string result;
+    result.reserve(text.size());
+    for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+        UChar32 c = 0;
+        U16_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+        result.push_back(static_cast<char32_t>(c));
+    }
+    return result;
+}
+
 std::string Folded(std::string_view typed, bool keepCase) {
     if (typed.empty() || typed.size() > kLongestFolded)
         return {};
-    const std::u16string folded = CompatibilityFolded(typed);
+    const std::u32string folded = CodePoints(CompatibilityFolded(typed));
     std::string result;
     result.reserve(folded.size());
     bool inDigits = false;
     std::size_t digitsStart = 0;
-    for (int32_t i = 0; i < static_cast<int32_t>(folded.size());) {
-        UChar32 c = 0;
-        U16_NEXT(folded.data(), i, static_cast<int32_t>(folded.size()), c);
-        if (LeftOut(c))
+    for (std::size_t at = 0; at < folded.size(); ++at) {
+        const auto c = static_cast<UChar32>(folded[at]);
+        if (LeftOut(c) && !InsideANumber(folded, at))
             continue;
         const UChar32 letter = keepCase ? c : u_foldCase(c, U_FOLD_CASE_DEFAULT);
-        const bool digit = letter >= '0' && letter <= '9';
+        const bool digit = IsAsciiDigit(letter);
         if (digit && !inDigits)
             digitsStart = result.size();
         // Leading zeros of a mass number: "056" is 56. A lone zero stays.

@@ -11,9 +11,9 @@ namespace nuklidor {
 // lower case, with every space, dash, line break, control and invisible
 // format character (zero-width space, byte order mark, soft hyphen) left
 // out, and brackets, quotes, underscores, the stops of a sentence and the
-// '#' of a copied list row left out too. A run of
-// digits loses its leading zeros. Text that is not valid UTF-8 folds to "",
-// which matches nothing. UTF-8 in and out.
+// '#' of a copied list row left out too; a point or comma between digits
+// stays, since "Fe-5.6" is no Fe-56. A run of digits loses its leading zeros. Text that is not
+// valid UTF-8 folds to "", which matches nothing. UTF-8 in and out.
 std::string FoldedTypedText(std::string_view typed);
 
 // Well-formed UTF-8 as RFC 3629 has it: no overlong forms, no surrogates,

@@ -92,20 +92,137 @@ TEST_F(NuclideWindowTest, EnterOnAWholeNameChoosesIt) {
 }
 
 // Nor a start of several names, nor an isomer NUBASE2020 does not list, nor
-// a capital N with a mass number only the neutron has.
+// a capital N with a mass number only the neutron has. Where the text fits
+// several nuclides the list stays open and the status bar says so.
 TEST_F(NuclideWindowTest, EnterOnATextNamingNoSingleNuclideLeavesTheRecord) {
-    for (const QString& typed :
-         {QStringLiteral("Fe-5"), QStringLiteral("iron"), QStringLiteral("Fe-56m"),
-          QStringLiteral("N-1"), QStringLiteral("N")}) {
+    const struct {
+        const char* typed;
+        bool several;
+    } rows[] = {{"Fe-5", true}, {"iron", true}, {"Fe-56m", false}, {"N-1", true}, {"N", true}};
+    for (const auto& row : rows) {
+        const QString typed = QString::fromUtf8(row.typed);
         TypeName(typed);
-        ASSERT_TRUE(ListShown()) << typed.toStdString();
+        ASSERT_TRUE(ListShown()) << row.typed;
         QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(ListShown(), row.several) << row.typed;
         QTest::keyClick(Box(BoxId::Name), Qt::Key_Return);
         EXPECT_EQ(Shown(BoxId::Name), typed);
         EXPECT_EQ(window->Record().Name, "未命名原子");
         EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("0"));
         EXPECT_EQ(Shown(BoxId::TotalMass), QStringLiteral("0"));
-        EXPECT_EQ(Notice(), usualNotice);
+        if (row.several)
+            EXPECT_TRUE(Notice().startsWith(QStringLiteral("此名称可指"))) << row.typed;
+        else
+            EXPECT_EQ(Notice(), usualNotice) << row.typed;
+    }
+}
+
+// An element alone and Enter, after another atom was chosen: the boxes
+// keep that atom's figures, but the status bar says the name fits several
+// nuclides and the list stays to choose from, in either language.
+TEST_F(NuclideWindowTest, EnterOnAnElementAloneSaysItFitsSeveral) {
+    TypeName(QStringLiteral("Fe-56"));
+    QTest::keyClick(Popup(), Qt::Key_Return);
+    ASSERT_EQ(Shown(BoxId::Name), kIronName);
+    const struct {
+        const char* typed;
+        bool chinese;
+        const char* notice;
+    } rows[] = {
+        {"uranium", true, "此名称可指29个核素（U-238, U-235, U-234, …），请在列表中选择一个"},
+        {"ununoctium", false,
+         "This name fits 3 nuclides (Og-295, Og-293, Og-294): choose one in the list"},
+        {"铀", false,
+         "This name fits 29 nuclides (U-238, U-235, U-234, …): choose one in the list"},
+    };
+    for (const auto& row : rows) {
+        (row.chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
+        TypeName(QString::fromUtf8(row.typed));
+        ASSERT_TRUE(ListShown()) << row.typed;
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_TRUE(ListShown()) << row.typed;
+        EXPECT_EQ(Notice(), QString::fromUtf8(row.notice)) << row.typed;
+        EXPECT_EQ(window->StatusPanel2->toolTip(), Notice()) << row.typed;
+        EXPECT_EQ(Shown(BoxId::Name), QString::fromUtf8(row.typed));
+        EXPECT_EQ(window->Record().Name, kIronName.toStdString()) << row.typed;
+        EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("26")) << row.typed;
+    }
+    // The list is still there to choose from; the next keystroke brings
+    // the usual notice back.
+    ChooseWithKeys(0);
+    EXPECT_EQ(Shown(BoxId::Name), QStringLiteral("U-238 铀-238"));
+    EXPECT_EQ(Shown(BoxId::PNum), QStringLiteral("92"));
+    TypeName(QStringLiteral("Fe"));
+    QTest::keyClick(Popup(), Qt::Key_Return);
+    ASSERT_NE(Notice(), usualNotice);
+    QTest::keyClicks(Box(BoxId::Name), QStringLiteral("-"));
+    EXPECT_EQ(Notice(), usualNotice);
+}
+
+// NUBASE's letters, an isomer written before its symbol where the letters
+// also begin an English name, and a point inside a mass number, typed as
+// people type them, in either language.
+TEST_F(NuclideWindowTest, EnterOnNamesAsPeopleTypeThem) {
+    const struct {
+        const char* typed;
+        bool chinese;
+        const char* chosen; // "" where nothing is listed
+    } rows[] = {
+        {"Hf-178p", true, "铪-178m3 Hf-178m3"},
+        {"Hf-178p", false, "Hf-178m3 铪-178m3"},
+        {"¹⁷¹ᵐEr", true, "铒-171m Er-171m"},
+        {"171mEr", false, "Er-171m 铒-171m"},
+        {"Fe-5.6", true, ""},
+        {"Fe 5,6", false, ""},
+    };
+    for (const auto& row : rows) {
+        (row.chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
+        Click(window->BtnSample);
+        TypeName(QString::fromUtf8(row.typed));
+        const QString chosen = QString::fromUtf8(row.chosen);
+        ASSERT_EQ(ListShown(), !chosen.isEmpty()) << row.typed;
+        if (chosen.isEmpty())
+            continue;
+        EXPECT_EQ(Rows().size(), 1) << row.typed;
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_EQ(Shown(BoxId::Name), chosen) << row.typed;
+    }
+}
+
+// A particle's name chooses its atom, as the reaction window weighs it; the
+// row names the particle in the interface language.
+TEST_F(NuclideWindowTest, AParticlesNameChoosesItsAtom) {
+    const struct {
+        const char* typed;
+        bool chinese;
+        const char* row;
+        const char* chosen;
+        const char* protons;
+        const char* neutrons;
+    } rows[] = {
+        {"proton", true, "氢-1 H-1 — 质子", "氢-1 H-1", "1", "0"},
+        {"质子", false, "H-1 氢-1 — proton", "H-1 氢-1", "1", "0"},
+        {"¹₁p", true, "氢-1 H-1 — 质子", "氢-1 H-1", "1", "0"},
+        {"deuteron", false, "H-2 氢-2 — deuteron", "H-2 氢-2", "1", "1"},
+        {"氘核", true, "氢-2 H-2 — 氘核", "氢-2 H-2", "1", "1"},
+        {"triton", true, "氢-3 H-3 — 氚核", "氢-3 H-3", "1", "2"},
+        {"氚核", false, "H-3 氢-3 — triton", "H-3 氢-3", "1", "2"},
+        {"helion", false, "He-3 氦-3 — helion", "He-3 氦-3", "2", "1"},
+        {"alpha", true, "氦-4 He-4 — α粒子", "氦-4 He-4", "2", "2"},
+        {"α", false, "He-4 氦-4 — alpha particle", "He-4 氦-4", "2", "2"},
+    };
+    for (const auto& row : rows) {
+        (row.chinese ? window->MnuChinese : window->MnuEnglish)->trigger();
+        Click(window->BtnSample);
+        TypeName(QString::fromUtf8(row.typed));
+        ASSERT_TRUE(ListShown()) << row.typed;
+        EXPECT_EQ(Rows().value(0), QString::fromUtf8(row.row)) << row.typed;
+        QTest::keyClick(Popup(), Qt::Key_Return);
+        EXPECT_FALSE(ListShown()) << row.typed;
+        EXPECT_EQ(Shown(BoxId::Name), QString::fromUtf8(row.chosen)) << row.typed;
+        EXPECT_EQ(Shown(BoxId::PNum), QString::fromUtf8(row.protons)) << row.typed;
+        EXPECT_EQ(Shown(BoxId::NNum), QString::fromUtf8(row.neutrons)) << row.typed;
+        EXPECT_TRUE(Notice().contains(QStringLiteral("DeltaE"))) << Notice().toStdString();
     }
 }
 

@@ -54,8 +54,12 @@ TEST(NuclideLookup, TheStartOfAMassNumberListsItsIsotopes) {
                                                "Fe-56", "Fe-57", "Fe-58", "Fe-59"}));
 }
 
-// "fe" is iron's symbol and the start of "fermium": iron comes first.
+// "fe" is iron's symbol and the start of "fermium": iron comes first. So
+// is "u" uranium's and the start of the systematic names of 113 to 118.
 TEST(NuclideLookup, AnElementListsAllItsIsotopesFirst) {
+    std::size_t systematic = 0;
+    for (int z = 113; z <= 118; ++z)
+        systematic += static_cast<std::size_t>(CountOf(z));
     const struct {
         const char* typed;
         int z;
@@ -64,7 +68,8 @@ TEST(NuclideLookup, AnElementListsAllItsIsotopesFirst) {
                 {"iron", 26, 0},
                 {"铁", 26, 0},
                 {"oganesson", 118, 0},
-                {"U", 92, 0}};
+                {"U", 92, systematic},
+                {"uranium", 92, 0}};
     for (const auto& row : rows) {
         const std::vector<std::uint16_t> found = FindNuclides(row.typed);
         const std::size_t isotopes = static_cast<std::size_t>(CountOf(row.z));
