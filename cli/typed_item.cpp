@@ -85,15 +85,23 @@ std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
     while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9')
         a = a * 10 + (rest[digits++] - '0');
     const std::string_view tag = rest.substr(digits);
-    // No leading zero, and only the tags the table writes: m, m2 … m9.
-    const bool tagWritten = tag.empty() || tag == "m" ||
+    // No leading zero, and only the tags the table writes: m, m2 … m9, and
+    // r for a resonance.
+    const bool tagWritten = tag.empty() || tag == "m" || tag == "r" ||
                             (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '2' && tag[1] <= '9');
     if (!z || digits == 0 || rest[0] == '0' || !tagWritten)
         return std::nullopt;
     const std::optional<std::size_t> nuclide = FindNuclideRow(*z, a);
     if (!nuclide)
         return std::nullopt;
-    return tag.empty() ? std::optional(GroundStateRow(*nuclide)) : IsomerStateRow(*nuclide, tag);
+    if (tag.empty())
+        return GroundStateRow(*nuclide);
+    const std::optional<std::size_t> state = IsomerStateRow(*nuclide, tag);
+    // NUBASE's r names an isomer too (Nb-90r); the table writes it only for
+    // a resonance, the rest is the lookup's.
+    if (state && tag == "r" && KindOfState(*state) != StateKind::Resonance)
+        return std::nullopt;
+    return state;
 }
 
 TypedItem ReadTypedName(std::string_view typed, bool chinese) {

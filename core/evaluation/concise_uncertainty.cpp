@@ -135,7 +135,9 @@ std::string PrintedFigure(std::string_view value, std::string_view uncertainty) 
     const std::optional<Decimal> v = ParseDecimal(mantissa);
     // "+18-8": the limits above and below, each written as an uncertainty is.
     const std::size_t lower = uncertainty.starts_with('+') ? uncertainty.find('-') : 0;
-    const bool twoWays = lower != 0 && lower != std::string_view::npos;
+    if (lower == std::string_view::npos)
+        return {}; // "+18" alone says nothing below
+    const bool twoWays = lower != 0;
     const std::string_view upText = twoWays ? uncertainty.substr(1, lower - 1) : uncertainty;
     const std::optional<Decimal> up = PrintedUncertainty(value, upText);
     const std::optional<Decimal> down =
