@@ -207,9 +207,9 @@ std::string ExcitationDescription(std::size_t stateRow, bool chinese) {
                  "*: which of the ground state and this isomer lies lower is uncertain"},
                 chinese));
     if (KindOfState(stateRow) == StateKind::Resonance)
-        parts.push_back(Say({"NUBASE的r：共振态，不是同核异能态",
-                             "NUBASE's r: a resonance, not an isomer"},
-                            chinese));
+        parts.push_back(
+            Say({"NUBASE的r：共振态，不是同核异能态", "NUBASE's r: a resonance, not an isomer"},
+                chinese));
     if (state.orderReversed)
         parts.push_back(
             Say({"&：能级次序与核结构数据（ENSDF）相反",

@@ -57,8 +57,7 @@ TEST(NubaseTexts, HalfLivesKeepEveryDigitAndEveryLimitTheFileGives) {
          "2# ms (>260 ns) = 2#×10⁻³ s"},
         {"Ca-40 stable with its bound", 20, 40, "", true, "DataHalfLife", "稳定 (>9.9 Zy)"},
         // In seconds: NUBASE's five digits kept (8.211(2) lost one).
-        {"Na-22 in seconds", 11, 22, "", false, "DataHalfLife",
-         "2.6019(6) y = 8.2108(19)×10⁷ s"},
+        {"Na-22 in seconds", 11, 22, "", false, "DataHalfLife", "2.6019(6) y = 8.2108(19)×10⁷ s"},
         // 12.32 y is 3.888×10⁸ s: the leading digits grow, the count stays.
         {"H-3 in seconds", 1, 3, "", false, "DataHalfLife", "12.32(2) y = 3.888(6)×10⁸ s"},
     });
@@ -123,8 +122,7 @@ TEST(NubaseTexts, TabulatedFiguresKeepTheFilesDigits) {
          "12541.04(5) keV (resonance)"},
         {"the neutron's Q(β⁻): one digit as the file gives", 0, 1, "", false, "DataQBetaMinus",
          "782.3470(4) keV"},
-        {"H-3's mass excess: one digit", 1, 3, "", false, "DataMassExcess",
-         "14949.81090(8) keV"},
+        {"H-3's mass excess: one digit", 1, 3, "", false, "DataMassExcess", "14949.81090(8) keV"},
         // Summed with the excitation energy: two digits of the sum's uncertainty.
         {"Tc-99m's mass excess", 43, 99, "m", false, "DataMassExcess", "−87185.19(91) keV"},
     });
@@ -167,10 +165,10 @@ TEST(NubaseTexts, ModesAreReadIntoWhatTheyDoToTheNucleus) {
         int betaSteps;
         int emittedA; // all the mass numbers sent out
     } cases[] = {
-        {"B-", true, 1, 0},   {"B-2n", true, 1, 2}, {"B-4n", true, 1, 4}, {"B+pA", true, -1, 5},
-        {"2B+", true, -2, 0}, {"e+", true, -1, 0},  {"3p", true, 0, 3},   {"14C", true, 0, 14},
-        {"34Si", true, 0, 34}, {"B-d", true, 1, 2}, {"IT", false, 0, 0},  {"SF", false, 0, 0},
-        {"B", false, 0, 0},   {"B-SF", false, 0, 0},
+        {"B-", true, 1, 0},    {"B-2n", true, 1, 2},  {"B-4n", true, 1, 4}, {"B+pA", true, -1, 5},
+        {"2B+", true, -2, 0},  {"e+", true, -1, 0},   {"3p", true, 0, 3},   {"14C", true, 0, 14},
+        {"34Si", true, 0, 34}, {"B-d", true, 1, 2},   {"IT", false, 0, 0},  {"SF", false, 0, 0},
+        {"B", false, 0, 0},    {"B-SF", false, 0, 0},
     };
     for (const auto& c : cases) {
         const auto change = ReadModeChange(c.mode);
