@@ -134,7 +134,9 @@ void BindingCurveView::DrawAxes(QPainter& painter, const BindingCurveAxes& axes)
         const double y = axes.Y(mev);
         painter.drawLine(QPointF(axes.PlotLeft() - 4, y), QPointF(axes.PlotLeft(), y));
         painter.drawText(QRectF(axes.PlotLeft() - 30, y - 7, 24, 14),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(mev));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         // Figures write their minus as U+2212.
+                         QString::number(mev).replace(u'-', QChar(0x2212)));
     }
     painter.drawText(
         QRectF(axes.PlotLeft(), axes.PlotBottom() + 20, axes.PlotRight() - axes.PlotLeft(), 16),
