@@ -64,10 +64,9 @@ bool ReadEmissions(std::string_view rest, ModeChange& change) {
         std::size_t letters = digits + 1;
         while (letters < rest.size() && rest[letters] >= 'a' && rest[letters] <= 'z')
             ++letters;
-        const std::optional<int> element =
-            digits > 0 && rest[digits] >= 'A' && rest[digits] <= 'Z'
-                ? ElementOf(rest.substr(digits, letters - digits))
-                : std::nullopt;
+        const std::optional<int> element = digits > 0 && rest[digits] >= 'A' && rest[digits] <= 'Z'
+                                               ? ElementOf(rest.substr(digits, letters - digits))
+                                               : std::nullopt;
         if (element) {
             change.emitted.push_back({*element, number, 1});
             rest.remove_prefix(letters);
@@ -181,8 +180,8 @@ std::optional<ModeEnergy> ModeEnergyOf(std::size_t stateRow, std::string_view mo
         return std::nullopt;
     if (change->positron)
         q = q - TableDecimal(kTwoElectronRestEnergy);
-    return ModeEnergy{"Q(" + DecayModeSymbol(mode) + ")",
-                      {q, QuadratureSum(spreads), estimated}, false, false};
+    return ModeEnergy{
+        "Q(" + DecayModeSymbol(mode) + ")", {q, QuadratureSum(spreads), estimated}, false, false};
 }
 
 MassVerdict VerdictOf(const ModeEnergy& energy) {

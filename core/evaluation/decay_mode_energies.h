@@ -38,7 +38,7 @@ bool IsNubaseMode(std::string_view mode);
 struct ModeEnergy {
     std::string symbol; // "Q(β⁻2n)", "S(p)"
     ExactFigure figure;
-    bool separation = false; // open where the figure is negative
+    bool separation = false;  // open where the figure is negative
     bool asTabulated = false; // the table's own figure, with its digits
 };
 std::optional<ModeEnergy> ModeEnergyOf(std::size_t stateRow, std::string_view mode);

@@ -51,8 +51,9 @@ std::string CaptureListedTwiceNote(std::size_t stateRow, const std::vector<Decay
     const std::optional<std::size_t> capture = EntryOf(modes, "EC");
     if (modes[entry].mode != "B+" || !capture || *capture > entry || EntryOf(modes, "e+"))
         return {};
-    std::string note = Say("（按NUBASE原文列出；但电子俘获已另列", " (as NUBASE writes it, though "
-                                                                   "capture is listed apart",
+    std::string note = Say("（按NUBASE原文列出；但电子俘获已另列",
+                           " (as NUBASE writes it, though "
+                           "capture is listed apart",
                            chinese);
     const std::optional<ModeEnergy> positron = ModeEnergyOf(stateRow, "e+");
     const std::optional<ModeEnergy> betaMinus = ModeEnergyOf(stateRow, "B-");

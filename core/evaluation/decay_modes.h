@@ -10,11 +10,11 @@ namespace nuklidor {
 // One entry of NUBASE's decay field: "B-=82.7 3", "A~100", "SF<4.7e-9",
 // "p ?", "IS=99.2742 10" (the isotopic abundance, not a decay).
 struct DecayMode {
-    std::string mode;        // as the file writes it: "B-", "A", "2B-", "IS"
-    char relation = '=';     // '=', '~', '<', '>', or '?' when not measured
-    std::string intensity;   // % as written, without the '#'; empty with '?'
-    std::string uncertainty; // in the intensity's last digit: "3", "+18-8"
-    bool estimated = false;  // '#': from systematics
+    std::string mode;         // as the file writes it: "B-", "A", "2B-", "IS"
+    char relation = '=';      // '=', '~', '<', '>', or '?' when not measured
+    std::string intensity;    // % as written, without the '#'; empty with '?'
+    std::string uncertainty;  // in the intensity's last digit: "3", "+18-8"
+    bool estimated = false;   // '#': from systematics
     std::string feeding = {}; // the note in brackets after it: "gs=0,m=100"
 };
 

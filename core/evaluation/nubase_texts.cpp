@@ -87,8 +87,9 @@ std::string SecondsText(std::string_view number, std::string_view uncertainty,
     const std::optional<Decimal> value = ParseDecimal(number);
     if (!value || IsZero(*value))
         return {};
-    const std::optional<Decimal> spread =
-        uncertainty.empty() ? std::optional<Decimal>(Decimal{}) : PrintedUncertainty(number, uncertainty);
+    const std::optional<Decimal> spread = uncertainty.empty()
+                                              ? std::optional<Decimal>(Decimal{})
+                                              : PrintedUncertainty(number, uncertainty);
     // An uncertainty finer than the value's last digit writes the value
     // with zeros to it: those digits count too.
     const int decimals = spread && spread->decimals > value->decimals ? spread->decimals : 0;
@@ -100,7 +101,8 @@ std::string SecondsText(std::string_view number, std::string_view uncertainty,
         spread && !IsZero(*spread) ? Product(*spread, TimeUnitInSeconds(unit)) : Decimal{};
     // The uncertainty is given many digits, so that the value's own count
     // sets the place and the uncertainty is rounded there.
-    return std::string(relation) + ScientificFigure(seconds, secondsSpread, 18, digits, mark) + " s";
+    return std::string(relation) + ScientificFigure(seconds, secondsSpread, 18, digits, mark) +
+           " s";
 }
 
 std::string LimitText(const WrittenTime& limit) {
@@ -130,9 +132,9 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
     if (uncertaintyEstimated)
         uncertainty.remove_suffix(1);
     // A limit may stand in the uncertainty's column, with or without a value.
-    const std::optional<WrittenTime> limit =
-        !uncertainty.empty() && IsRelation(uncertainty.front()) ? ReadTime(uncertainty)
-                                                                 : std::nullopt;
+    const std::optional<WrittenTime> limit = !uncertainty.empty() && IsRelation(uncertainty.front())
+                                                 ? ReadTime(uncertainty)
+                                                 : std::nullopt;
     const std::string limitNote = limit ? " (" + LimitText(*limit) + ")"
                                   : uncertainty.empty() || IsUncertainty(uncertainty)
                                       ? std::string()
@@ -203,10 +205,9 @@ std::string FeedingText(const DecayMode& mode, bool chinese) {
     std::string text = Say("（", " (", chinese);
     for (std::size_t i = 0; i < fed.size(); ++i) {
         const auto& [state, intensity] = fed[i];
-        const std::string name = state == "gs" ? Say("至基态", "to the ground state", chinese)
-                                 : state == "m"
-                                     ? Say("至同核异能态", "to the isomer", chinese)
-                                     : Say("至", "to ", chinese) + state;
+        const std::string name = state == "gs"  ? Say("至基态", "to the ground state", chinese)
+                                 : state == "m" ? Say("至同核异能态", "to the isomer", chinese)
+                                                : Say("至", "to ", chinese) + state;
         text += (i == 0 ? "" : Say("，", ", ", chinese)) + name + " " + intensity + "%";
     }
     return text + Say("）", ")", chinese);
