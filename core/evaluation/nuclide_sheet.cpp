@@ -13,7 +13,6 @@
 #include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
-#include "reaction_energy_process.h"
 #include "state_figures.h"
 
 #include <array>
@@ -143,7 +142,7 @@ SheetRow EnergySheetRow(std::size_t stateRow, const EnergyRow& row, bool chinese
     const StateEnergy energy = EnergyOfState(stateRow, row.kind);
     const bool shown = energy.missing == Missing::None;
     return {row.name, EnergySymbol(row.kind), EnergyValueText(energy, chinese),
-            shown ? WorkingText(energy) : "", shown ? ProcessTextOf(stateRow, row.kind) : ""};
+            shown ? WorkingText(energy) : "", shown ? std::optional(row.kind) : std::nullopt};
 }
 
 bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {
@@ -207,9 +206,9 @@ std::string ExcitationDescription(std::size_t stateRow, bool chinese) {
                  "*: which of the ground state and this isomer lies lower is uncertain"},
                 chinese));
     if (KindOfState(stateRow) == StateKind::Resonance)
-        parts.push_back(Say({"NUBASE的r：共振态，不是同核异能态",
-                             "NUBASE's r: a resonance, not an isomer"},
-                            chinese));
+        parts.push_back(
+            Say({"NUBASE的r：共振态，不是同核异能态", "NUBASE's r: a resonance, not an isomer"},
+                chinese));
     if (state.orderReversed)
         parts.push_back(
             Say({"&：能级次序与核结构数据（ENSDF）相反",
