@@ -12,6 +12,7 @@
 #include "nuclide_table.h"
 #include "nuclide_text.h"
 #include "product_notice.h"
+#include "state_loading.h"
 
 #include <QCompleter>
 #include <QLabel>
@@ -69,8 +70,7 @@ void TFrmMain::EditNameNuclideChosen(int nuclide, const QString& name, int state
     chosenState_ = state >= 0 ? state : static_cast<int>(GroundStateRow(row));
     chosenName_ = name;
     chosenResults_.clear();
-    calculator_.LoadNuclide(Nuclides()[row], StateMassInU(static_cast<std::size_t>(chosenState_)),
-                            name.toStdString());
+    LoadState(calculator_, static_cast<std::size_t>(chosenState_), name.toStdString());
     BtnCalcEClick();
     chosenResults_ = BoxTexts();
     chosenDeltaE_ = Record().DeltaE;

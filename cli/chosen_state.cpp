@@ -2,24 +2,21 @@
 
 #include "atom_calculator.h"
 #include "in_memory_boxes.h"
-#include "nuclide_data.h"
 #include "nuclide_isomers.h"
-#include "nuclide_table.h"
 #include "physics.h"
 #include "result_report.h"
+#include "state_loading.h"
 
 #include <charconv>
 
 namespace nuklidor {
 
 TAtomData ChosenStateRecord(std::size_t stateRow, bool chinese) {
-    const NuclideState& state = NuclideStates()[stateRow];
     InMemoryBoxes boxes;
     AtomCalculator calculator(boxes);
     // A terminal is taken to draw every Chinese name, as a window font
     // with the CJK glyphs does.
-    calculator.LoadNuclide(Nuclides()[state.ground], StateMassInU(stateRow),
-                           StateEntryText(stateRow, true, chinese));
+    LoadState(calculator, stateRow, StateEntryText(stateRow, true, chinese));
     calculator.CalcEinsteinTotal();
     return calculator.Record();
 }

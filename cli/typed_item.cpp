@@ -85,21 +85,17 @@ std::optional<std::size_t> StateOfSymbolName(std::string_view typed) {
     while (digits < rest.size() && digits < 3 && rest[digits] >= '0' && rest[digits] <= '9')
         a = a * 10 + (rest[digits++] - '0');
     const std::string_view tag = rest.substr(digits);
-    // No leading zero, and only the tags the table writes: m, m2 … m9, and
-    // r for a resonance.
-    const bool tagWritten = tag.empty() || tag == "m" || tag == "r" ||
-                            (tag.size() == 2 && tag[0] == 'm' && tag[1] >= '2' && tag[1] <= '9');
-    if (!z || digits == 0 || rest[0] == '0' || !tagWritten)
+    if (!z || digits == 0 || rest[0] == '0')
         return std::nullopt;
     const std::optional<std::size_t> nuclide = FindNuclideRow(*z, a);
     if (!nuclide)
         return std::nullopt;
     if (tag.empty())
         return GroundStateRow(*nuclide);
+    // Only the tag the table writes for the state: m, m2 … for an isomer,
+    // NUBASE's letter for a resonance ("Si-28r").
     const std::optional<std::size_t> state = IsomerStateRow(*nuclide, tag);
-    // NUBASE's r names an isomer too (Nb-90r); the table writes it only for
-    // a resonance, the rest is the lookup's.
-    if (state && tag == "r" && KindOfState(*state) != StateKind::Resonance)
+    if (!state || IsomerTag(*state) != tag)
         return std::nullopt;
     return state;
 }

@@ -29,8 +29,8 @@ struct ItemProblem {
 using TypedItem = std::variant<NamedState, BalancedProcess, ItemProblem>;
 
 // The state a name in the form the table writes names ("Fe-56", "Tc-99m",
-// "Hf-178m2", "n-1": the symbol, case and all, the mass number and the
-// isomer's tag) names, found without the name index; nothing for any other
+// "Hf-178m2", "Si-28r", "n-1": the symbol, case and all, the mass number
+// and the state's tag) names, found without the name index; nothing for any other
 // form. For these names the name box's lookup finds the same state, but
 // needs its index, which takes longer to build than the whole answer.
 std::optional<std::size_t> StateOfSymbolName(std::string_view typed);

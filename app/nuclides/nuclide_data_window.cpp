@@ -6,6 +6,7 @@
 #include "nuclide_data.h"
 #include "nuclide_sheet.h"
 #include "nuclide_table.h"
+#include "reaction_energy_process.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -126,7 +127,7 @@ void NuclideDataWindow::Refresh() {
         ShowNoNuclide();
     else
         ShowSheet(
-            BuildNuclideSheet(static_cast<std::size_t>(state_), chinese_, ChineseNameDrawable()));
+            SheetWithProcesses(static_cast<std::size_t>(state_), chinese_, ChineseNameDrawable()));
 }
 
 QLabel* NuclideDataWindow::SectionTitle(const QString& name) {

@@ -1,7 +1,6 @@
 #include "atom_calculator.h"
 
 #include "extended_real.h"
-#include "nuclide_text.h"
 #include "physics.h"
 #include "result_report.h"
 
@@ -77,20 +76,15 @@ void AtomCalculator::LoadSample() {
     ShowAllBoxes();
 }
 
-// The atom's mass is read from the table's exact decimal text in extended
-// precision and rounded once, when stored, as the hydrogen mass is formed.
-void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, std::string name) {
-    LoadNuclide(nuclide, NuclideMassInU(nuclide), std::move(name));
-}
-
-void AtomCalculator::LoadNuclide(const NuclideEntry& nuclide, Extended massInU, std::string name) {
+// The mass is rounded once, when stored, as the hydrogen mass is formed.
+void AtomCalculator::LoadAtom(int z, int n, Extended massInU, std::string name) {
     const double totalMass = RoundToDouble(Extended{AtomMassUnit} * massInU);
     record_.Name = std::move(name);
-    record_.PNum = nuclide.z;
+    record_.PNum = z;
     record_.PerP = ProtonMass;
-    record_.NNum = nuclide.n;
+    record_.NNum = n;
     record_.PerN = NeutronMass;
-    record_.ElecCount = nuclide.z;
+    record_.ElecCount = z;
     record_.ElecPerMass = ElectronMass;
     record_.TotalMass = totalMass;
     ShowAllBoxes();

@@ -2,7 +2,7 @@
 
 #include "atom_record.h"
 #include "box_binding.h"
-#include "nuclide_table.h"
+#include "extended_real.h"
 #include "number_text.h"
 
 #include <string>
@@ -38,12 +38,10 @@ public:
     void ConvertElectronVoltsToJoules();
     // Loads hydrogen without reading any box; earlier results stay.
     void LoadSample();
-    // Loads a nuclide of the mass table as the sample loads hydrogen: the
-    // neutral atom with the program's own particle masses, named `name`.
-    void LoadNuclide(const NuclideEntry& nuclide, std::string name);
-    // The same for a state of the nuclide whose atomic mass (u) is given,
-    // as an isomer's; the mass is rounded once, in kg.
-    void LoadNuclide(const NuclideEntry& nuclide, Extended massInU, std::string name);
+    // Loads a neutral atom of z protons and n neutrons as the sample loads
+    // hydrogen, with the program's own particle masses, named `name`; its
+    // atomic mass (u) is rounded once, in kg.
+    void LoadAtom(int z, int n, Extended massInU, std::string name);
 
     // The sixteen-line report of the record as it now stands.
     std::string ResultText() const;

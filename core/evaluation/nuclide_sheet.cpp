@@ -13,7 +13,6 @@
 #include "nuclide_lifetimes.h"
 #include "nuclide_table.h"
 #include "nuclide_text.h"
-#include "reaction_energy_process.h"
 #include "state_figures.h"
 
 #include <array>
@@ -143,7 +142,7 @@ SheetRow EnergySheetRow(std::size_t stateRow, const EnergyRow& row, bool chinese
     const StateEnergy energy = EnergyOfState(stateRow, row.kind);
     const bool shown = energy.missing == Missing::None;
     return {row.name, EnergySymbol(row.kind), EnergyValueText(energy, chinese),
-            shown ? WorkingText(energy) : "", shown ? ProcessTextOf(stateRow, row.kind) : ""};
+            shown ? WorkingText(energy) : "", shown ? std::optional(row.kind) : std::nullopt};
 }
 
 bool DecaysBy(const std::vector<DecayMode>& modes, const char* mode) {

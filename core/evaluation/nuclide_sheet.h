@@ -1,8 +1,10 @@
 #pragma once
 
 #include "nubase_texts.h"
+#include "nuclide_energies.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@ struct SheetRow {
     std::string label;
     std::string value;
     std::string working;
-    std::string process = {}; // an energy's process, as the reaction window reads it
+    // A shown energy's kind; the reaction room writes its process, as the
+    // reaction window reads it, for the line to open.
+    std::optional<EnergyKind> energy = {};
+    std::string process = {};
 };
 
 struct SheetSection {

@@ -69,4 +69,13 @@ std::string ProcessTextOf(std::size_t stateRow, EnergyKind kind) {
     return {};
 }
 
+NuclideSheet SheetWithProcesses(std::size_t stateRow, bool chinese, bool chineseNameDrawable) {
+    NuclideSheet sheet = BuildNuclideSheet(stateRow, chinese, chineseNameDrawable);
+    for (SheetSection& section : sheet.sections)
+        for (SheetRow& row : section.rows)
+            if (row.energy)
+                row.process = ProcessTextOf(stateRow, *row.energy);
+    return sheet;
+}
+
 } // namespace nuklidor

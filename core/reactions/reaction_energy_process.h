@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuclide_energies.h"
+#include "nuclide_sheet.h"
 
 #include <cstddef>
 #include <string>
@@ -13,5 +14,8 @@ namespace nuklidor {
 // ⁵⁷Fe; "U-238 α", "F-18 β⁺", "B-10(n,α)". Empty where the energy has no
 // partner.
 std::string ProcessTextOf(std::size_t state, EnergyKind kind);
+
+// The data sheet of a state with each shown energy's process written in.
+NuclideSheet SheetWithProcesses(std::size_t state, bool chinese, bool chineseNameDrawable = true);
 
 } // namespace nuklidor

@@ -29,6 +29,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -505,6 +506,18 @@ TEST_F(ChartWindowTest, TheChosenNuclideIsMarkedAtFit) {
             black += image.pixelColor(centre + step * d) == QColor(Qt::black) ? 1 : 0;
         EXPECT_GE(black, 1) << "marker edge towards " << step.x() << "," << step.y();
     }
+    // Its black edge, with the white rim outside it, spans the whole size
+    // across and up: a smaller square still has black near its centre, and
+    // stable neighbours have black frames of their own.
+    const auto edge = [&](QPoint step) {
+        for (int d = half + 2; d > 0; --d)
+            if (image.pixelColor(centre + step * d) == QColor(Qt::black) &&
+                image.pixelColor(centre + step * (d + 1)) == QColor(Qt::white))
+                return d;
+        return 0;
+    };
+    EXPECT_GE(edge({-1, 0}) + edge({1, 0}) + 1, NuclideChartView::kChosenMarkerSize) << "across";
+    EXPECT_GE(edge({0, -1}) + edge({0, 1}) + 1, NuclideChartView::kChosenMarkerSize) << "up";
     const QRect plot = View()->PlotArea();
     for (const QPoint hair :
          {QPoint(plot.left() + 3, centre.y()), QPoint(centre.x(), plot.top() + 3),
@@ -513,6 +526,40 @@ TEST_F(ChartWindowTest, TheChosenNuclideIsMarkedAtFit) {
         EXPECT_LT(pixel.red(), 160) << "cross-hair at " << hair.x() << "," << hair.y();
         EXPECT_EQ(pixel.red(), pixel.blue()) << "grey, not a cell";
     }
+}
+
+// The half-life scale runs up as its ticks do, from 1 ns to 10¹⁷ s: each
+// cell's colour is found on the bar higher the longer the nuclide lives.
+TEST_F(ChartWindowTest, TheHalfLifeScaleShowsTheCellsColoursAtTheirHalfLives) {
+    ASSERT_NE(OpenChart(), nullptr);
+    window->ChartWindow()->ColouringBox()->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QImage image = View()->grab().toImage();
+    const QRect legend = View()->LegendArea();
+    // The bar is 16 pixels wide, 10 in from the band's edge.
+    const int barX = legend.left() + 10 + 8;
+    const auto rowOf = [&](int nuclide) {
+        const QColor cell = image.pixelColor(CentreOf(nuclide));
+        int best = -1, bestDistance = 1 << 30;
+        for (int y = legend.top(); y <= legend.bottom(); ++y) {
+            const QColor bar = image.pixelColor(barX, y);
+            const int distance = std::abs(bar.red() - cell.red()) +
+                                 std::abs(bar.green() - cell.green()) +
+                                 std::abs(bar.blue() - cell.blue());
+            if (distance < bestDistance) {
+                best = y;
+                bestDistance = distance;
+            }
+        }
+        EXPECT_LT(bestDistance, 12) << NameOf(nuclide) << "'s colour is on the bar";
+        return best;
+    };
+    // 4.463 Gy, 44.5 d, 8.2×10⁻¹⁷ s.
+    const int uranium = rowOf(IndexOf("U-238"));
+    const int iron = rowOf(IndexOf("Fe-59"));
+    const int beryllium = rowOf(IndexOf("Be-8"));
+    EXPECT_LT(uranium, iron);
+    EXPECT_LT(iron, beryllium);
 }
 
 // Every cell wholly inside the plot shows its own colour in its lower

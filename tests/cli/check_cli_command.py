@@ -253,6 +253,8 @@ def check_bad_input(cli):
         (long_line, [], [], ["line 1", "4096 bytes"]),
         (b"x" * 4097 + b"\n", [], [], ["line 1", "4096 bytes"]),
         (b"Fe-56\r\nU-238\r\n", [], ["Fe-56", "U-238"], []),
+        # A line of blanks asks nothing, as an empty one.
+        (b"Fe-56\n   \n\t\n \t \r\nU-238\n", [], ["Fe-56", "U-238"], []),
     ]
     for stdin, args, answered, messages in cases:
         r = run(cli, ["--format", "json", *args], stdin)
@@ -272,6 +274,21 @@ def check_bad_input(cli):
     # A long argument (the kernel allows 128 KiB) is quoted cut short.
     r = run(cli, ["x" * 100000])
     check(r.returncode == 1 and len(r.stderr) < 500, f"long argument: message of {len(r.stderr)} bytes")
+
+
+def check_json_nulls(cli):
+    """Where there is no value JSON writes null, never an empty string."""
+    r = run(cli, ["--format", "json", "Og-294", "n", "Tc-99m"])
+    check(r.returncode == 0, f"json nulls: exit status {r.returncode}")
+    for line in lines_of(r.stdout):
+        answer = json.loads(line)
+        figures = answer["figures"]
+        empty = [key for key, value in figures.items() if value == ""]
+        check(not empty, f"json nulls: {answer['query']}: \"\" for {empty[:5]}")
+    # ²⁹⁴Uue is not in the evaluation: Og-294 has no Q(β⁻).
+    og = json.loads(lines_of(r.stdout)[0])["figures"]
+    check(og["Q_beta_minus_keV"] is None and og["Q_beta_minus_keV_unc"] is None,
+          f"json nulls: Og-294's Q(β⁻) {og['Q_beta_minus_keV']!r}")
 
 
 def check_unwritable_output(cli):
@@ -300,6 +317,7 @@ def main():
     check_language(cli)
     check_batch(cli)
     check_bad_input(cli)
+    check_json_nulls(cli)
     check_unwritable_output(cli)
     check_version(cli, about_box)
     for f in failures:

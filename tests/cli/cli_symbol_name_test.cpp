@@ -30,8 +30,8 @@ TEST(StateOfSymbolName, WhateverItFindsTheLookupFindsToo) {
     std::size_t found = 0;
     for (const ElementNames& element : kElements)
         for (int a = 0; a <= 999; ++a)
-            for (const char* tag :
-                 {"", "m", "m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "n", "r"}) {
+            for (const char* tag : {"", "m", "m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8",
+                                    "m9", "n", "p", "q", "r", "x"}) {
                 const std::string name =
                     std::string(element.symbol) + "-" + std::to_string(a) + tag;
                 const auto state = StateOfSymbolName(name);

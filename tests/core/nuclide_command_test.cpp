@@ -5,6 +5,7 @@
 #include "nuclide_text.h"
 #include "number_text.h"
 #include "physics.h"
+#include "state_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(NuclideCommand, IronFiftySixFillsTheAtomBoxes) {
-    calculator.LoadNuclide(Nuclide(26, 56), "铁-56 Fe-56");
+    LoadNuclide(calculator, Nuclide(26, 56), "铁-56 Fe-56");
     // TotalMass: 55.934935537 u x 1.66053886e-27 kg, worked out in decimal.
     const std::pair<BoxId, const char*> expected[] = {
         {BoxId::Name, "铁-56 Fe-56"},
@@ -56,7 +57,7 @@ TEST_F(NuclideCommand, TotalMassIsTheExtendedProductRoundedOnce) {
     const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     ASSERT_NE(c, nullptr);
     for (const NuclideEntry& entry : Nuclides()) {
-        calculator.LoadNuclide(entry, NuclideEntryText(entry));
+        LoadNuclide(calculator, entry, NuclideEntryText(entry));
         const std::string text(entry.Mass());
         const long double u = strtold_l(text.c_str(), nullptr, c);
         const double expected = static_cast<double>(static_cast<long double>(AtomMassUnit) * u);
@@ -70,14 +71,14 @@ TEST_F(NuclideCommand, TotalMassIsTheExtendedProductRoundedOnce) {
 // - 55.934935537 u) c^2 = 7.887555639454714E-11 J worked out in decimal,
 // 492.30 MeV beside the evaluation's 492.26 MeV.
 TEST_F(NuclideCommand, BindingEnergyOfIronFiftySix) {
-    calculator.LoadNuclide(Nuclide(26, 56), "铁-56 Fe-56");
+    LoadNuclide(calculator, Nuclide(26, 56), "铁-56 Fe-56");
     calculator.CalcEinsteinTotal();
     EXPECT_NEAR(calculator.Record().DeltaE, 7.887555639454714e-11, 1e-22);
     EXPECT_EQ(Shown(BoxId::DE).substr(0, 11), "7.887555639");
 }
 
 TEST_F(NuclideCommand, SampleAfterANuclideRestoresHydrogen) {
-    calculator.LoadNuclide(Nuclide(92, 238), "铀-238 U-238");
+    LoadNuclide(calculator, Nuclide(92, 238), "铀-238 U-238");
     calculator.LoadSample();
     EXPECT_EQ(Shown(BoxId::Name), "氢原子");
     EXPECT_EQ(Shown(BoxId::PNum), "1");
@@ -87,7 +88,7 @@ TEST_F(NuclideCommand, SampleAfterANuclideRestoresHydrogen) {
 }
 
 TEST_F(NuclideCommand, CarbonTwelveWeighsTwelveAtomicMassUnits) {
-    calculator.LoadNuclide(Nuclide(6, 12), "碳-12 C-12");
+    LoadNuclide(calculator, Nuclide(6, 12), "碳-12 C-12");
     EXPECT_EQ(calculator.Record().TotalMass, static_cast<double>(12.0L * AtomMassUnit));
     EXPECT_EQ(Shown(BoxId::TotalMass), "1.992646632E-26");
 }

@@ -61,8 +61,16 @@ public:
         const QDir root(dir_.path());
         const QString name = QString::fromLatin1(kind.name);
         const QString recorder = root.filePath(QStringLiteral("record-") + name);
-        WriteFile(recorder, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '") + Record(kind) +
-                                QStringLiteral("'\n"));
+        // The record is written beside its place and moved there whole: the
+        // test reads it as soon as it exists, and ">>" alone creates it
+        // empty before printf has written a byte. A second hand-over still
+        // shows as a second line.
+        const QString record = QLatin1Char('\'') + Record(kind) + QLatin1Char('\'');
+        const QString part = QLatin1Char('\'') + Record(kind) + QStringLiteral(".part'$$");
+        WriteFile(recorder, QStringLiteral("#!/bin/sh\n{ cat ") + record +
+                                QStringLiteral(" 2>/dev/null; printf '%s\\n' \"$1\"; } > ") + part +
+                                QStringLiteral(" && mv -f ") + part + QLatin1Char(' ') + record +
+                                QLatin1Char('\n'));
         QFile::setPermissions(recorder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
         const QString id = QStringLiteral("nuklidor-test-") + name + QStringLiteral(".desktop");
