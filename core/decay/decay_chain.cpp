@@ -132,6 +132,10 @@ HalfLifeRule HalfLifeRuleOf(std::size_t stateRow) {
     return ReadHalfLife(stateRow).rule;
 }
 
+long double DecayConstantOf(std::size_t stateRow) {
+    return MemberOf(stateRow).decayConstant;
+}
+
 DecayChain BuildDecayChain(const std::vector<std::size_t>& startStates,
                            const std::vector<UserBranching>& typed) {
     DecayChain chain;

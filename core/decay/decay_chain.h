@@ -61,5 +61,7 @@ DecayChain BuildDecayChain(const std::vector<std::size_t>& startStates,
 
 // The member's half-life rule read from its state.
 HalfLifeRule HalfLifeRuleOf(std::size_t stateRow);
+// ln 2 over the half-life, 1/s; 0 where the state does not decay.
+long double DecayConstantOf(std::size_t stateRow);
 
 } // namespace nuklidor

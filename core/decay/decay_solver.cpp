@@ -37,9 +37,23 @@ Triangle Product(const Triangle& a, const Triangle& b) {
     return c;
 }
 
-// Enough Taylor terms that, with every entry of the shifted step at most
-// one half, the first term left out is below 10⁻²⁴ of the sum.
-constexpr int kTaylorTerms = 22;
+// Taylor terms beyond the longest path: with every entry of the shifted
+// step at most one half, the first term left out is below 10⁻²⁴ of the
+// sum. A member k steps down the chain first appears in the k-th power,
+// so the series must reach past the deepest member, however short the time.
+constexpr int kTaylorTermsPastDepth = 22;
+
+int LongestPath(const std::vector<std::vector<long double>>& rates) {
+    std::vector<int> depth(rates.size(), 0);
+    int longest = 0;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (rates[i][j] > 0)
+                depth[i] = std::max(depth[i], depth[j] + 1);
+        longest = std::max(longest, depth[i]);
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -70,7 +84,7 @@ std::vector<long double> AtomsAt(const std::vector<long double>& lambda,
     Triangle sum(n);
     for (std::size_t i = 0; i < n; ++i)
         sum(i, i) = 1;
-    for (int k = kTaylorTerms; k >= 1; --k) {
+    for (int k = LongestPath(rates) + kTaylorTermsPastDepth; k >= 1; --k) {
         Triangle next = Product(b, sum);
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = 0; j <= i; ++j)
