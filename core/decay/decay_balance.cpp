@@ -150,7 +150,7 @@ SampleFigures EvaluateSample(const DecayChain& chain, const std::vector<long dou
             f.grams = atoms[i] * GramsPerAtom(m.state);
             startGrams += initial[i] * GramsPerAtom(m.state);
         }
-        f.moles = atoms[i] / kAvogadro;
+        f.moles = atoms[i] / kAtomsPerMole;
         f.becquerels = atoms[i] * m.decayConstant;
         f.curies = f.becquerels / kBecquerelsPerCurie;
         f.decays = decays[i];

@@ -260,9 +260,11 @@ std::string BranchRuleText(BranchRule rule, bool chinese) {
          "scaled to 100 %"},
         {"分支比之和不足100%：按比例放大到100%",
          "branchings summing under 100 %: all are scaled up to 100 %"},
-        {"裂变（或合并的簇模式）为终点，碎片不再追踪，原子数与能量仍计入",
-         "fission (or a joined cluster mode) is an end whose fragments are not followed; its "
-         "atoms and energy are still counted"},
+        {"裂变（或合并的簇模式、表中没有的子核）汇入一个终点，碎片不再追踪：原子数计入，其能量因碎"
+         "片未知不计入",
+         "fission (or a joined cluster mode, or a daughter the table lacks) ends in one sink "
+         "whose fragments are not followed: its atoms are counted, its energy, the fragments "
+         "being unknown, is not"},
         {"用户输入的分支比", "the user's branching"},
     }};
     const Words& words = kWords[static_cast<std::size_t>(rule)];

@@ -113,8 +113,10 @@ void ApplyTyped(std::size_t state, std::vector<DecayBranch>& branches,
             return b.mode == user.mode && b.daughter == user.daughter;
         });
         for (DecayBranch& b : branches)
-            if (b.mode == user.mode)
+            if (b.mode == user.mode) {
                 b.share = others > 0 ? b.share * rest / others : 0;
+                b.rules.push_back(BranchRule::UserTyped);
+            }
         if (others <= 0 && rest > 0) {
             // The mode led to one state only: the rest goes to the other of ground and isomer.
             for (const DecayBranch& b : BranchesOfState(state))

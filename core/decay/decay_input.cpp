@@ -145,7 +145,7 @@ SampleEntry ReadEntry(std::string_view entry) {
         atoms = number;
         break;
     case AmountUnit::Moles:
-        atoms = number * kAvogadro;
+        atoms = number * kAtomsPerMole;
         break;
     case AmountUnit::Grams:
         atoms = number * unit->factor / GramsPerAtom(state);
@@ -206,7 +206,72 @@ void ReadRange(std::string_view item, std::vector<long double>& times) {
     }
 }
 
+// The decay modes as people type them, to NUBASE's letters.
+struct ModeName {
+    std::string_view typed, nubase;
+};
+constexpr std::array<ModeName, 12> kModeNames{{
+    {"β⁻", "B-"},
+    {"β-", "B-"},
+    {"b-", "B-"},
+    {"β⁺", "B+"},
+    {"β+", "B+"},
+    {"b+", "B+"},
+    {"ε", "EC"},
+    {"α", "A"},
+    {"a", "A"},
+    {"it", "IT"},
+    {"ec", "EC"},
+    {"sf", "SF"},
+}};
+
+TypedBranching ReadBranching(std::string_view entry) {
+    const auto fault = [&] {
+        return DecayInputError(DecayInputFault::BadBranching, std::string(entry));
+    };
+    std::size_t arrow = entry.find("\xE2\x86\x92");
+    std::size_t arrowLength = 3;
+    if (arrow == std::string_view::npos) {
+        arrow = entry.find("->");
+        arrowLength = 2;
+    }
+    if (arrow == std::string_view::npos)
+        throw fault();
+    const std::string_view left = Trimmed(entry.substr(0, arrow));
+    std::string_view right = Trimmed(entry.substr(arrow + arrowLength));
+    if (right.ends_with('%'))
+        right = Trimmed(right.substr(0, right.size() - 1));
+    const std::size_t modeAt = left.rfind(' ');
+    const std::size_t percentAt = right.rfind(' ');
+    if (modeAt == std::string_view::npos || percentAt == std::string_view::npos)
+        throw fault();
+    const auto parent = LookUpNuclide(Trimmed(left.substr(0, modeAt))).namedState;
+    const auto daughter = LookUpNuclide(Trimmed(right.substr(0, percentAt))).namedState;
+    if (!parent || !daughter)
+        throw DecayInputError(DecayInputFault::UnknownName, std::string(entry));
+    std::string mode(left.substr(modeAt + 1));
+    for (const ModeName& name : kModeNames) {
+        std::string lower = mode;
+        for (char& c : lower)
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower == name.typed || mode == name.typed)
+            mode = name.nubase;
+    }
+    const long double percent = ReadNumber(Trimmed(right.substr(percentAt + 1)), entry);
+    if (percent > 100)
+        throw fault();
+    return {*parent, mode, *daughter, percent, std::string(entry)};
+}
+
 } // namespace
+
+std::vector<TypedBranching> ReadBranchings(std::string_view text) {
+    std::vector<TypedBranching> branchings;
+    for (std::string_view entry : Split(text, ";\n"))
+        if (!entry.empty())
+            branchings.push_back(ReadBranching(entry));
+    return branchings;
+}
 
 long double GramsPerAtom(std::size_t state) {
     return DecimalValue(StateAtomicMass(state).value) * 1.66053906660e-24L;
@@ -241,7 +306,7 @@ std::string DecayInputMessage(const DecayInputError& error, bool chinese) {
     struct Words {
         std::string_view chinese, english;
     };
-    static constexpr std::array<Words, 10> kWords{{
+    static constexpr std::array<Words, 11> kWords{{
         {"没有输入", "nothing typed"},
         {"未知核素", "unknown nuclide"},
         {"缺少数量和单位（如“1 g”）", "an amount and unit are missing (as in '1 g')"},
@@ -254,6 +319,8 @@ std::string DecayInputMessage(const DecayInputError& error, bool chinese) {
         {"该状态不衰变，没有活度", "this state does not decay and has no activity"},
         {"范围应写作“1 d .. 1e9 y / 20”，由小到大，步数为1至1000的整数",
          "a range is written '1 d .. 1e9 y / 20', rising, with 1 to 1000 whole steps"},
+        {"分支比应写作“Mo-99 β⁻ → Tc-99m 87.7 %”，不超过该模式的份额",
+         "a branching is written 'Mo-99 β⁻ → Tc-99m 87.7 %', within its mode's share"},
     }};
     const Words& words = kWords[static_cast<std::size_t>(error.Fault())];
     return chinese ? std::string(words.chinese) + "：「" + error.Offending() + "」"

@@ -86,7 +86,7 @@ TEST(DecayInput, AmountsInEveryUnit) {
         {"Co-60 41868150051729.502 Bq", cobaltAtoms},
         {"Co-60 41.868150051729502 TBq", cobaltAtoms},
         {"Co-60 1131.5716230197163 Ci", cobaltAtoms},
-        {"Co-60 2 mol", 2 * kAvogadro},
+        {"Co-60 2 mol", 2 * kAtomsPerMole},
         {"Co-60 12345 atoms", 12345},
     };
     for (const Case& c : cases) {
