@@ -37,9 +37,13 @@ struct Parser {
 
     // The same command twice is harmless; two different ones are not.
     void SetCommand(CliCommand command) {
+        const bool involvesDecay =
+            command == CliCommand::Decay || parsed.options.command == CliCommand::Decay;
         if (commandGiven && parsed.options.command != command)
-            Fail("--report、--table 与 --decay 只能选一个",
-                 "only one of --report, --table and --decay can be given");
+            Fail(involvesDecay ? "--decay 与 --report、--table 不能同时使用"
+                               : "--report 与 --table 不能同时使用",
+                 involvesDecay ? "--decay and --report or --table cannot be given together"
+                               : "--report and --table cannot be given together");
         commandGiven = true;
         parsed.options.command = command;
     }
