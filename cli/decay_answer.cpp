@@ -44,8 +44,7 @@ Worked Work(const DecayRequest& request) {
         throw DecayInputError(DecayInputFault::BadBranching, request.branchings);
     }
     worked.initial = InitialAtoms(worked.chain, sample);
-    for (long double t : times)
-        worked.times.push_back(EvaluateSample(worked.chain, worked.initial, t));
+    worked.times = EvaluateSampleAtTimes(worked.chain, worked.initial, times);
     return worked;
 }
 

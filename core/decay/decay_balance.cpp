@@ -57,30 +57,34 @@ Rates RatesOf(const DecayChain& chain, const std::vector<long double>& atoms) {
     return rates;
 }
 
-// First order: each half-life and branching moved by its uncertainty.
+// First order: each half-life and branching moved by its uncertainty, the
+// chain solved again at every time for each.
 void AddUncertainty(const DecayChain& chain, const std::vector<long double>& initial,
-                    long double seconds, SampleFigures& figures) {
+                    std::vector<SampleFigures>& all) {
     const std::size_t n = chain.members.size();
-    std::vector<long double> atomsVar(n, 0.0L), activityVar(n, 0.0L);
-    long double totalVar = 0, wattsVar = 0;
-    const Rates base = RatesOf(chain, [&] {
-        std::vector<long double> a(n);
-        for (std::size_t i = 0; i < n; ++i)
-            a[i] = figures.members[i].atoms;
-        return a;
-    }());
+    const std::size_t count = all.size();
+    std::vector<std::vector<long double>> atomsVar(count, std::vector<long double>(n, 0.0L));
+    std::vector<std::vector<long double>> activityVar = atomsVar;
+    std::vector<long double> totalVar(count, 0.0L), wattsVar(count, 0.0L);
+    std::vector<long double> seconds;
+    for (const SampleFigures& f : all)
+        seconds.push_back(f.seconds);
     const auto account = [&](const DecayChain& moved, long double scale) {
-        const std::vector<long double> atoms = AtomsAt(moved, initial, seconds);
-        for (std::size_t i = 0; i < n; ++i) {
-            const long double dN = (atoms[i] - figures.members[i].atoms) * scale;
-            const long double dA =
-                (atoms[i] * moved.members[i].decayConstant - figures.members[i].becquerels) * scale;
-            atomsVar[i] += dN * dN;
-            activityVar[i] += dA * dA;
+        const auto atomsAt = AtomsAtTimes(moved, initial, seconds);
+        for (std::size_t t = 0; t < count; ++t) {
+            const SampleFigures& figures = all[t];
+            for (std::size_t i = 0; i < n; ++i) {
+                const long double dN = (atomsAt[t][i] - figures.members[i].atoms) * scale;
+                const long double dA = (atomsAt[t][i] * moved.members[i].decayConstant -
+                                        figures.members[i].becquerels) *
+                                       scale;
+                atomsVar[t][i] += dN * dN;
+                activityVar[t][i] += dA * dA;
+            }
+            const Rates rates = RatesOf(moved, atomsAt[t]);
+            totalVar[t] += std::pow((rates.becquerels - figures.becquerels) * scale, 2.0L);
+            wattsVar[t] += std::pow((rates.watts - figures.watts) * scale, 2.0L);
         }
-        const Rates rates = RatesOf(moved, atoms);
-        totalVar += std::pow((rates.becquerels - base.becquerels) * scale, 2.0L);
-        wattsVar += std::pow((rates.watts - base.watts) * scale, 2.0L);
     };
     // A small step, scaled up: the derivative times the uncertainty.
     constexpr long double kStep = 1e-4L;
@@ -105,40 +109,22 @@ void AddUncertainty(const DecayChain& chain, const std::vector<long double>& ini
             account(moved, 1 / kStep);
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        figures.members[i].atomsUncertainty = std::sqrt(atomsVar[i]);
-        figures.members[i].becquerelsUncertainty = std::sqrt(activityVar[i]);
+    for (std::size_t t = 0; t < count; ++t) {
+        if (all[t].seconds <= 0)
+            continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            all[t].members[i].atomsUncertainty = std::sqrt(atomsVar[t][i]);
+            all[t].members[i].becquerelsUncertainty = std::sqrt(activityVar[t][i]);
+        }
+        all[t].becquerelsUncertainty = std::sqrt(totalVar[t]);
+        all[t].wattsUncertainty = std::sqrt(wattsVar[t]);
     }
-    figures.becquerelsUncertainty = std::sqrt(totalVar);
-    figures.wattsUncertainty = std::sqrt(wattsVar);
 }
 
-} // namespace
-
-DecayChain ChainOfSample(const std::vector<SampleEntry>& sample,
-                         const std::vector<UserBranching>& typed) {
-    std::vector<std::size_t> starts;
-    for (const SampleEntry& entry : sample)
-        if (std::find(starts.begin(), starts.end(), entry.state) == starts.end())
-            starts.push_back(entry.state);
-    return BuildDecayChain(starts, typed);
-}
-
-std::vector<long double> InitialAtoms(const DecayChain& chain,
-                                      const std::vector<SampleEntry>& sample) {
-    std::vector<long double> atoms(chain.members.size(), 0.0L);
-    for (const SampleEntry& entry : sample)
-        for (std::size_t i = 0; i < chain.members.size(); ++i)
-            if (chain.members[i].state == entry.state)
-                atoms[i] += entry.atoms;
-    return atoms;
-}
-
-SampleFigures EvaluateSample(const DecayChain& chain, const std::vector<long double>& initial,
-                             long double seconds, bool withUncertainty) {
+SampleFigures FiguresOf(const DecayChain& chain, const std::vector<long double>& initial,
+                        const std::vector<long double>& atoms, long double seconds) {
     SampleFigures figures;
     figures.seconds = seconds;
-    const std::vector<long double> atoms = AtomsAt(chain, initial, seconds);
     const std::vector<long double> decays = DecaysSoFar(chain, initial, atoms, seconds);
     long double startGrams = 0;
     for (std::size_t i = 0; i < atoms.size(); ++i) {
@@ -170,9 +156,46 @@ SampleFigures EvaluateSample(const DecayChain& chain, const std::vector<long dou
         f.activityShare = figures.becquerels > 0 ? f.becquerels / figures.becquerels : 0;
     figures.energyMeV = figures.energyJoules / kJoulesPerKeV / 1000;
     figures.wattsPerKilogram = startGrams > 0 ? figures.watts / (startGrams / 1000) : 0;
-    if (withUncertainty && seconds > 0)
-        AddUncertainty(chain, initial, seconds, figures);
     return figures;
+}
+
+} // namespace
+
+DecayChain ChainOfSample(const std::vector<SampleEntry>& sample,
+                         const std::vector<UserBranching>& typed) {
+    std::vector<std::size_t> starts;
+    for (const SampleEntry& entry : sample)
+        if (std::find(starts.begin(), starts.end(), entry.state) == starts.end())
+            starts.push_back(entry.state);
+    return BuildDecayChain(starts, typed);
+}
+
+std::vector<long double> InitialAtoms(const DecayChain& chain,
+                                      const std::vector<SampleEntry>& sample) {
+    std::vector<long double> atoms(chain.members.size(), 0.0L);
+    for (const SampleEntry& entry : sample)
+        for (std::size_t i = 0; i < chain.members.size(); ++i)
+            if (chain.members[i].state == entry.state)
+                atoms[i] += entry.atoms;
+    return atoms;
+}
+
+std::vector<SampleFigures> EvaluateSampleAtTimes(const DecayChain& chain,
+                                                 const std::vector<long double>& initial,
+                                                 const std::vector<long double>& seconds,
+                                                 bool withUncertainty) {
+    const auto atoms = AtomsAtTimes(chain, initial, seconds);
+    std::vector<SampleFigures> all;
+    for (std::size_t t = 0; t < seconds.size(); ++t)
+        all.push_back(FiguresOf(chain, initial, atoms[t], seconds[t]));
+    if (withUncertainty)
+        AddUncertainty(chain, initial, all);
+    return all;
+}
+
+SampleFigures EvaluateSample(const DecayChain& chain, const std::vector<long double>& initial,
+                             long double seconds, bool withUncertainty) {
+    return EvaluateSampleAtTimes(chain, initial, {seconds}, withUncertainty).front();
 }
 
 long double SeriesEnergyMeV(const DecayChain& chain, std::size_t start) {

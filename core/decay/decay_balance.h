@@ -43,6 +43,11 @@ std::vector<long double> InitialAtoms(const DecayChain& chain,
 
 SampleFigures EvaluateSample(const DecayChain& chain, const std::vector<long double>& initial,
                              long double seconds, bool withUncertainty = true);
+// The same at many times, the chain's exponential built once.
+std::vector<SampleFigures> EvaluateSampleAtTimes(const DecayChain& chain,
+                                                 const std::vector<long double>& initial,
+                                                 const std::vector<long double>& seconds,
+                                                 bool withUncertainty = true);
 
 // The energy one atom of a member releases with all it becomes, MeV: Q of
 // each decay weighted by how often it happens on the way to the ends.

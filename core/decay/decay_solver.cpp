@@ -55,70 +55,104 @@ int LongestPath(const std::vector<std::vector<long double>>& rates) {
     return longest;
 }
 
-} // namespace
+// exp(A·t) for the times asked: A's decay constants on the diagonal
+// (negated) and feeding rates below it.
+class ChainExponential {
+public:
+    ChainExponential(std::vector<long double> lambda, std::vector<std::vector<long double>> rates)
+        : lambda_(std::move(lambda)), rates_(std::move(rates)),
+          terms_(LongestPath(rates_) + kTaylorTermsPastDepth) {
+        for (long double l : lambda_)
+            fastest_ = std::max(fastest_, l);
+        // The step: a power of two seconds over which the fastest member
+        // loses at most a quarter of its atoms.
+        if (fastest_ > 0)
+            step_ = std::ldexp(1.0L, std::ilogb(0.25L / fastest_));
+    }
 
-std::vector<long double> AtomsAt(const std::vector<long double>& lambda,
-                                 const std::vector<std::vector<long double>>& rates,
-                                 const std::vector<long double>& initial, long double seconds) {
-    const std::size_t n = lambda.size();
-    if (seconds <= 0)
-        return initial;
-    long double fastest = 0;
-    for (long double l : lambda)
-        fastest = std::max(fastest, l);
-    // Halve the time until the fastest decay moves at most half its atoms a step.
-    int squarings = 0;
-    long double step = seconds;
-    while (fastest * step > 0.25L && squarings < 16000) {
-        step /= 2;
-        ++squarings;
-    }
-    const long double shift = fastest * step;
-    Triangle b(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        b(i, i) = shift - lambda[i] * step;
-        for (std::size_t j = 0; j < i; ++j)
-            b(i, j) = rates[i][j] * step;
-    }
-    // exp(B) by Horner's scheme, every term non-negative.
-    Triangle sum(n);
-    for (std::size_t i = 0; i < n; ++i)
-        sum(i, i) = 1;
-    for (int k = LongestPath(rates) + kTaylorTermsPastDepth; k >= 1; --k) {
-        Triangle next = Product(b, sum);
-        for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t j = 0; j <= i; ++j)
-                next(i, j) /= k;
-            next(i, i) += 1;
+    std::vector<long double> Apply(std::vector<long double> atoms, long double seconds) {
+        if (seconds <= 0 || fastest_ == 0)
+            return atoms;
+        long double steps = std::floor(seconds / step_);
+        atoms = ShortTime(atoms, seconds - steps * step_);
+        // Each binary digit of the whole steps, highest first.
+        while (steps >= 1) {
+            const int k = std::ilogb(steps);
+            atoms = Times(Power(static_cast<std::size_t>(k)), atoms);
+            steps -= std::ldexp(1.0L, k);
         }
-        sum = std::move(next);
+        return atoms;
     }
-    const long double factor = std::exp(-shift);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j <= i; ++j)
-            sum(i, j) *= factor;
-    // Squaring would double a diagonal entry's relative error at every
-    // step (and round 1 − 10⁻³⁸ to 1 for ²³⁸U): it is set anew from its
-    // closed form each time instead.
-    const auto setDiagonal = [&](long double span) {
-        for (std::size_t i = 0; i < n; ++i)
-            sum(i, i) = std::exp(-lambda[i] * span);
-    };
-    setDiagonal(step);
-    for (int s = 0; s < squarings; ++s) {
-        sum = Product(sum, sum);
-        step *= 2;
-        setDiagonal(step);
-    }
-    std::vector<long double> atoms(n, 0.0L);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j <= i; ++j)
-            atoms[i] += sum(i, j) * initial[j];
-    return atoms;
-}
 
-std::vector<long double> AtomsAt(const DecayChain& chain, const std::vector<long double>& initial,
-                                 long double seconds) {
+private:
+    // exp(A·τ)·x for τ ≤ the step, by Taylor's series of the shifted,
+    // non-negative A·τ + cI, Horner's scheme on the vector.
+    std::vector<long double> ShortTime(const std::vector<long double>& x, long double tau) const {
+        if (tau <= 0)
+            return x;
+        const std::size_t n = x.size();
+        const long double shift = fastest_ * tau;
+        std::vector<long double> y = x;
+        for (int k = terms_; k >= 1; --k) {
+            std::vector<long double> next(n, 0.0L);
+            for (std::size_t i = 0; i < n; ++i) {
+                long double sum = (shift - lambda_[i] * tau) * y[i];
+                for (std::size_t j = 0; j < i; ++j)
+                    sum += rates_[i][j] * tau * y[j];
+                next[i] = x[i] + sum / k;
+            }
+            y = std::move(next);
+        }
+        const long double factor = std::exp(-shift);
+        for (long double& v : y)
+            v *= factor;
+        return y;
+    }
+
+    static std::vector<long double> Times(const Triangle& m, const std::vector<long double>& x) {
+        std::vector<long double> y(x.size(), 0.0L);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            for (std::size_t j = 0; j <= i; ++j)
+                y[i] += m(i, j) * x[j];
+        return y;
+    }
+
+    // exp(A·2ᵏ·step), each the square of the one before.
+    const Triangle& Power(std::size_t k) {
+        const std::size_t n = lambda_.size();
+        while (powers_.size() <= k) {
+            Triangle next(n);
+            if (powers_.empty()) {
+                for (std::size_t j = 0; j < n; ++j) {
+                    std::vector<long double> unit(n, 0.0L);
+                    unit[j] = 1;
+                    const std::vector<long double> column = ShortTime(unit, step_);
+                    for (std::size_t i = j; i < n; ++i)
+                        next(i, j) = column[i];
+                }
+            } else {
+                next = Product(powers_.back(), powers_.back());
+            }
+            // Squaring would double a diagonal entry's relative error at every
+            // step (and round 1 − 10⁻³⁸ to 1 for ²³⁸U): it is set anew from
+            // its closed form instead.
+            const long double span = std::ldexp(step_, static_cast<int>(powers_.size()));
+            for (std::size_t i = 0; i < n; ++i)
+                next(i, i) = std::exp(-lambda_[i] * span);
+            powers_.push_back(std::move(next));
+        }
+        return powers_[k];
+    }
+
+    std::vector<long double> lambda_;
+    std::vector<std::vector<long double>> rates_;
+    int terms_;
+    long double fastest_ = 0;
+    long double step_ = 1;
+    std::vector<Triangle> powers_;
+};
+
+ChainExponential ExponentialOf(const DecayChain& chain) {
     const std::size_t n = chain.members.size();
     std::vector<long double> lambda(n);
     std::vector<std::vector<long double>> rates(n, std::vector<long double>(n, 0.0L));
@@ -127,7 +161,30 @@ std::vector<long double> AtomsAt(const DecayChain& chain, const std::vector<long
         for (const ChainLink& link : chain.members[j].links)
             rates[link.to][j] += link.branch.share * lambda[j];
     }
-    return AtomsAt(lambda, rates, initial, seconds);
+    return ChainExponential(std::move(lambda), std::move(rates));
+}
+
+} // namespace
+
+std::vector<long double> AtomsAt(const std::vector<long double>& lambda,
+                                 const std::vector<std::vector<long double>>& rates,
+                                 const std::vector<long double>& initial, long double seconds) {
+    return ChainExponential(lambda, rates).Apply(initial, seconds);
+}
+
+std::vector<long double> AtomsAt(const DecayChain& chain, const std::vector<long double>& initial,
+                                 long double seconds) {
+    return ExponentialOf(chain).Apply(initial, seconds);
+}
+
+std::vector<std::vector<long double>> AtomsAtTimes(const DecayChain& chain,
+                                                   const std::vector<long double>& initial,
+                                                   const std::vector<long double>& seconds) {
+    ChainExponential exponential = ExponentialOf(chain);
+    std::vector<std::vector<long double>> atoms;
+    for (long double t : seconds)
+        atoms.push_back(exponential.Apply(initial, t));
+    return atoms;
 }
 
 } // namespace nuklidor

@@ -20,6 +20,14 @@ namespace nuklidor {
 std::vector<long double> AtomsAt(const DecayChain& chain, const std::vector<long double>& initial,
                                  long double seconds);
 
+// The same at many times: the chain's ladder of exponentials over steps
+// 2ᵏ·h (h short enough for the fastest member) is built once and each time
+// is its binary digits, a product of a few of them with the vector, the
+// part below h by its own Taylor series.
+std::vector<std::vector<long double>> AtomsAtTimes(const DecayChain& chain,
+                                                   const std::vector<long double>& initial,
+                                                   const std::vector<long double>& seconds);
+
 // The same for a matrix of decay constants given directly, for tests:
 // rates[i][j] (j < i) the feeding rate from member j to i, lambda[i] the
 // decay constant of i.
