@@ -23,8 +23,12 @@ std::string Say(const char* chinese, const char* english, bool inChinese) {
 // The value with 17 significant digits as an exact decimal, and an
 // uncertainty to the same place (zero where it lies below it).
 Decimal ToDecimal(long double value, int power) {
-    const long double scaled = value / std::pow(10.0L, static_cast<long double>(power - 16));
-    return {static_cast<std::int64_t>(std::llround(scaled)), 16 - power};
+    // In two factors: 10^(16 − power) alone leaves long double's range
+    // for the smallest counts.
+    const int shift = 16 - power;
+    const long double scaled = value * std::pow(10.0L, static_cast<long double>(shift / 2)) *
+                               std::pow(10.0L, static_cast<long double>(shift - shift / 2));
+    return {static_cast<std::int64_t>(std::llround(scaled)), shift};
 }
 
 } // namespace
@@ -46,8 +50,14 @@ std::string DecayFigure(long double value, long double uncertainty, int digits) 
     if (!std::isfinite(value))
         return "—";
     const int power = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const Decimal spread = uncertainty > 0 ? ToDecimal(uncertainty, power) : Decimal{};
-    const Decimal exact = ToDecimal(value, power);
+    // An uncertainty larger than the value sets the place of both digits.
+    const int place = uncertainty > std::fabs(value)
+                          ? static_cast<int>(std::floor(std::log10(uncertainty)))
+                          : power;
+    // One below the digits shown would read as "(0)".
+    const bool shown = uncertainty > std::fabs(value) * std::pow(10.0L, -digits);
+    const Decimal spread = shown ? ToDecimal(uncertainty, place) : Decimal{};
+    const Decimal exact = ToDecimal(value, place);
     // Figures a reader takes in at a glance stay plain: "95.58", "0.1234".
     if (power >= -3 && power < 5)
         return IsZero(spread) ? ConciseFigure(RoundedToPlace(exact, power + 1 - digits), {})
