@@ -22,8 +22,6 @@ constexpr long double kMostAtoms = 1e60L;
 constexpr long double kLongestSeconds = 1.000001e24L * 31556926.08L;
 constexpr std::size_t kMostSteps = 1000;
 
-constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
-
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front()))
@@ -128,7 +126,8 @@ SampleEntry ReadEntry(std::string_view entry) {
     if (name.empty() || !found.namedState)
         throw DecayInputError(DecayInputFault::UnknownName,
                               std::string(name.empty() ? entry : name));
-    const auto [numberText, unitText] = NumberAndUnit(amount);
+    const auto split = NumberAndUnit(amount);
+    const std::string_view numberText = split.first, unitText = split.second;
     const auto unit = std::find_if(kAmountUnits.begin(), kAmountUnits.end(),
                                    [&](const AmountUnit& u) { return u.name == unitText; });
     if (unitText.empty())

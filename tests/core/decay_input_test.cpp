@@ -10,6 +10,26 @@ namespace {
 
 constexpr long double kYear = 31556926.08L;
 
+struct FaultCase {
+    const char* typed;
+    DecayInputFault fault;
+};
+
+// Each text is refused with its fault, and the message names it in both
+// languages.
+template <typename Read> void ExpectFaults(Read read, std::initializer_list<FaultCase> cases) {
+    for (const FaultCase& c : cases) {
+        try {
+            read(c.typed);
+            ADD_FAILURE() << "read: " << c.typed;
+        } catch (const DecayInputError& error) {
+            EXPECT_EQ(error.Fault(), c.fault) << c.typed;
+            EXPECT_NE(DecayInputMessage(error, false).find(error.Offending()), std::string::npos);
+            EXPECT_NE(DecayInputMessage(error, true).find("「"), std::string::npos);
+        }
+    }
+}
+
 TEST(DecayInput, TimesInNubaseUnitsListsAndRanges) {
     struct Case {
         const char* typed;
@@ -35,38 +55,26 @@ TEST(DecayInput, TimesInNubaseUnitsListsAndRanges) {
 }
 
 TEST(DecayInput, BadTimesNameTheirFault) {
-    struct Case {
-        const char* typed;
-        DecayInputFault fault;
-    };
-    const Case cases[] = {
-        {"", DecayInputFault::Empty},
-        {" , ;", DecayInputFault::Empty},
-        {"-5 y", DecayInputFault::Negative},
-        {"\xE2\x88\x92"
-         "5 y",
-         DecayInputFault::Negative},
-        {"abc y", DecayInputFault::NotANumber},
-        {"nan y", DecayInputFault::NotANumber},
-        {"5", DecayInputFault::UnknownUnit},
-        {"5 fortnights", DecayInputFault::UnknownUnit},
-        {"5 g", DecayInputFault::WrongUnit},
-        {"1e30 Yy", DecayInputFault::OutOfRange},
-        {"1e99999 s", DecayInputFault::OutOfRange},
-        {"1 d .. 1 h / 10", DecayInputFault::BadRange},
-        {"1 s .. 1 h / 2.5", DecayInputFault::BadRange},
-        {"1 s .. 1 h / 100000", DecayInputFault::BadRange},
-        {"1 s .. 1 h", DecayInputFault::BadRange},
-    };
-    for (const Case& c : cases) {
-        try {
-            ReadTimes(c.typed);
-            ADD_FAILURE() << "read: " << c.typed;
-        } catch (const DecayInputError& error) {
-            EXPECT_EQ(error.Fault(), c.fault) << c.typed;
-            EXPECT_FALSE(DecayInputMessage(error, false).empty());
-        }
-    }
+    ExpectFaults([](const char* t) { ReadTimes(t); },
+                 {
+                     {"", DecayInputFault::Empty},
+                     {" , ;", DecayInputFault::Empty},
+                     {"-5 y", DecayInputFault::Negative},
+                     {"\xE2\x88\x92"
+                      "5 y",
+                      DecayInputFault::Negative},
+                     {"abc y", DecayInputFault::NotANumber},
+                     {"nan y", DecayInputFault::NotANumber},
+                     {"5", DecayInputFault::UnknownUnit},
+                     {"5 fortnights", DecayInputFault::UnknownUnit},
+                     {"5 g", DecayInputFault::WrongUnit},
+                     {"1e30 Yy", DecayInputFault::OutOfRange},
+                     {"1e99999 s", DecayInputFault::OutOfRange},
+                     {"1 d .. 1 h / 10", DecayInputFault::BadRange},
+                     {"1 s .. 1 h / 2.5", DecayInputFault::BadRange},
+                     {"1 s .. 1 h / 100000", DecayInputFault::BadRange},
+                     {"1 s .. 1 h", DecayInputFault::BadRange},
+                 });
 }
 
 // 1 g of ⁶⁰Co is 1 / (59.933815536 u × 1.66053906660×10⁻²⁴ g) atoms; with
@@ -99,32 +107,20 @@ TEST(DecayInput, AmountsInEveryUnit) {
 }
 
 TEST(DecayInput, BadSamplesNameTheirFault) {
-    struct Case {
-        const char* typed;
-        DecayInputFault fault;
-    };
-    const Case cases[] = {
-        {"", DecayInputFault::Empty},
-        {"Xx-999 1 g", DecayInputFault::UnknownName},
-        {"U-238", DecayInputFault::NoAmount},
-        {"U-238 g", DecayInputFault::NoAmount},
-        {"U-238 -1 g", DecayInputFault::Negative},
-        {"U-238 one g", DecayInputFault::NotANumber},
-        {"U-238 1 furlong", DecayInputFault::UnknownUnit},
-        {"U-238 1 y", DecayInputFault::WrongUnit},
-        {"Fe-56 1 Bq", DecayInputFault::NoActivity},
-        {"U-238 1e70 mol", DecayInputFault::OutOfRange},
-        {"U-238 1 g; %s%n 1 g", DecayInputFault::UnknownName},
-    };
-    for (const Case& c : cases) {
-        try {
-            ReadSample(c.typed);
-            ADD_FAILURE() << "read: " << c.typed;
-        } catch (const DecayInputError& error) {
-            EXPECT_EQ(error.Fault(), c.fault) << c.typed;
-            EXPECT_NE(DecayInputMessage(error, true).find("「"), std::string::npos);
-        }
-    }
+    ExpectFaults([](const char* t) { ReadSample(t); },
+                 {
+                     {"", DecayInputFault::Empty},
+                     {"Xx-999 1 g", DecayInputFault::UnknownName},
+                     {"U-238", DecayInputFault::NoAmount},
+                     {"U-238 g", DecayInputFault::NoAmount},
+                     {"U-238 -1 g", DecayInputFault::Negative},
+                     {"U-238 one g", DecayInputFault::NotANumber},
+                     {"U-238 1 furlong", DecayInputFault::UnknownUnit},
+                     {"U-238 1 y", DecayInputFault::WrongUnit},
+                     {"Fe-56 1 Bq", DecayInputFault::NoActivity},
+                     {"U-238 1e70 mol", DecayInputFault::OutOfRange},
+                     {"U-238 1 g; %s%n 1 g", DecayInputFault::UnknownName},
+                 });
 }
 
 } // namespace
