@@ -88,6 +88,7 @@ std::string HelpText(bool chinese) {
         return R"(用法：nuklidor-cli [选项] [名称或过程 ...]
       nuklidor-cli --report [选项] [名称 ...]
       nuklidor-cli --table [选项]
+      nuklidor-cli --decay 样品 [--at 时间] [--branch 分支比] [选项]
 
 在终端、管道或电子表格中给出与核能星盘窗口相同的数字。
 
@@ -99,6 +100,12 @@ std::string HelpText(bool chinese) {
   --report     主窗口选定该核素后的16行结果报告
   --table      每个态（基态与同核异能态）一行：全部数字，
                数值与不确定度为精确的十进制文本，旁附窗口所示的简洁写法
+  --decay S    样品随时间的衰变链：'U-238 1 g; Ra-226 2 mCi'，单位 atoms、mol、
+               g（kg、mg、µg、ng）、Bq（kBq…TBq）、Ci（mCi、µCi）；给出各成员的原子数、
+               质量、活度、已释放能量与功率，及平衡、所用规则与说明
+  --at T       时间：'0, 20 h, 5 y, 1e9 y' 或范围 '1 d .. 1e9 y / 20'；
+               NUBASE 的单位 ys … Yy，年取 365.2422 天；默认 '0, 1 d, 1 y, 1000 y'
+  --branch B   用户的分支比，如 'Mo-99 β⁻ → Tc-99m 87.7 %'（可多次给出）
   --format F   text（默认）、csv（RFC 4180，首行为列名）或 json（每项一个对象）
   --lang L     zh 或 en；默认按 LC_ALL、LC_MESSAGES、LANG（以 zh 开头即为中文）
   -h, --help   显示本帮助
@@ -110,6 +117,7 @@ std::string HelpText(bool chinese) {
     return R"(Usage: nuklidor-cli [options] [name or process ...]
        nuklidor-cli --report [options] [name ...]
        nuklidor-cli --table [options]
+       nuklidor-cli --decay SAMPLE [--at TIMES] [--branch BRANCHING] [options]
 
 The figures of the Nuklidor window from a terminal, a pipeline or a spreadsheet.
 
@@ -124,6 +132,14 @@ The figures of the Nuklidor window from a terminal, a pipeline or a spreadsheet.
   --table        every state (ground states and isomers) as one row: each
                  value and uncertainty as exact decimal text, beside the
                  concise figure the window shows
+  --decay S      the sample's decay chain in time: 'U-238 1 g; Ra-226 2 mCi',
+                 in atoms, mol, g (kg, mg, µg, ng), Bq (kBq … TBq), Ci (mCi, µCi);
+                 prints each member's atoms, mass, activity, the energy released
+                 and the power, the equilibria, the rules applied and notes
+  --at T         times: '0, 20 h, 5 y, 1e9 y' or a range '1 d .. 1e9 y / 20',
+                 in NUBASE's units ys … Yy, a year 365.2422 d;
+                 by default '0, 1 d, 1 y, 1000 y'
+  --branch B     the user's branching, as 'Mo-99 β⁻ → Tc-99m 87.7 %' (may repeat)
   --format F     text (default), csv (RFC 4180, a header row) or json
                  (one object an item)
   --lang L       zh or en; by default from LC_ALL, LC_MESSAGES or LANG

@@ -37,9 +37,13 @@ struct Parser {
 
     // The same command twice is harmless; two different ones are not.
     void SetCommand(CliCommand command) {
+        const bool involvesDecay =
+            command == CliCommand::Decay || parsed.options.command == CliCommand::Decay;
         if (commandGiven && parsed.options.command != command)
-            Fail("--report 与 --table 不能同时使用",
-                 "--report and --table cannot be given together");
+            Fail(involvesDecay ? "--decay 与 --report、--table 不能同时使用"
+                               : "--report 与 --table 不能同时使用",
+                 involvesDecay ? "--decay and --report or --table cannot be given together"
+                               : "--report and --table cannot be given together");
         commandGiven = true;
         parsed.options.command = command;
     }
@@ -72,6 +76,7 @@ ParsedOptions ParseCliOptions(const std::vector<std::string>& arguments, bool ch
     CliOptions& options = parser.parsed.options;
     bool help = false, version = false;
     bool itemsOnly = false;
+    bool atGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (itemsOnly || argument.empty() || argument.front() != '-') {
@@ -91,7 +96,8 @@ ParsedOptions ParseCliOptions(const std::vector<std::string>& arguments, bool ch
                         std::string(option) + " needs a value");
             return std::nullopt;
         };
-        const bool takesValue = option == "--format" || option == "--lang";
+        const bool takesValue = option == "--format" || option == "--lang" || option == "--decay" ||
+                                option == "--at" || option == "--branch";
         if (equals != std::string_view::npos && !takesValue) {
             parser.Fail("选项 " + QuotedText(option) + " 不带取值",
                         "option " + QuotedText(option) + " takes no value");
@@ -107,6 +113,18 @@ ParsedOptions ParseCliOptions(const std::vector<std::string>& arguments, bool ch
             parser.SetCommand(CliCommand::Report);
         } else if (text == "--table") {
             parser.SetCommand(CliCommand::Table);
+        } else if (option == "--decay") {
+            parser.SetCommand(CliCommand::Decay);
+            if (const auto v = value())
+                options.decaySample = *v;
+        } else if (option == "--at") {
+            atGiven = true;
+            if (const auto v = value())
+                options.decayTimes = *v;
+        } else if (option == "--branch") {
+            atGiven = true;
+            if (const auto v = value())
+                options.decayBranchings += std::string(*v) + ";";
         } else if (option == "--format") {
             if (const auto v = value())
                 parser.SetFormat(*v);
@@ -123,6 +141,10 @@ ParsedOptions ParseCliOptions(const std::vector<std::string>& arguments, bool ch
         options.command = help ? CliCommand::Help : CliCommand::Version;
         return parser.parsed;
     }
+    if (atGiven && options.command != CliCommand::Decay)
+        parser.Fail("--at 与 --branch 只用于 --decay", "--at and --branch go with --decay");
+    if (options.command == CliCommand::Decay && !options.items.empty())
+        parser.Fail("--decay 不接受其他名称或过程", "--decay takes no other names or processes");
     if (options.command == CliCommand::Table && !options.items.empty())
         parser.Fail("--table 不接受名称或过程", "--table takes no names or processes");
     return parser.parsed;

@@ -12,6 +12,7 @@ enum class CliCommand {
     Answer, // the sheet of each name, the ledger of each process
     Report, // the main window's report of each name
     Table,  // every state, one row each
+    Decay,  // a sample's decay chain at some times
     Help,
     Version,
 };
@@ -23,6 +24,8 @@ struct CliOptions {
     std::optional<bool> chinese;
     // Names or processes; none: read from standard input.
     std::vector<std::string> items;
+    // --decay, --at, --branch: the sample, its times, typed branchings.
+    std::string decaySample, decayTimes = "0, 1 d, 1 y, 1000 y", decayBranchings;
 };
 
 // What is wrong with the command line, said in the interface language.

@@ -3,6 +3,8 @@
 #include "answer_text.h"
 #include "cli_messages.h"
 #include "cli_options.h"
+#include "decay_answer.h"
+#include "decay_input.h"
 #include "input_lines.h"
 #include "nuclide_data.h"
 #include "typed_item.h"
@@ -104,6 +106,30 @@ void WriteTable(const CliOptions& options, bool chinese, std::FILE* output) {
     std::fwrite(text.data(), 1, text.size(), output);
 }
 
+int Finish(std::FILE* output, std::FILE* errors, bool failed, bool chinese);
+
+// A fault in what was typed is reported as any item's is, and nothing is
+// computed from it.
+int WriteDecay(const CliOptions& options, bool chinese, std::FILE* output, std::FILE* errors) {
+    const DecayRequest request{options.decaySample, options.decayTimes, options.decayBranchings};
+    for (const std::string* typed : {&request.sample, &request.times, &request.branchings})
+        if (!IsWellFormedUtf8(*typed)) {
+            std::fputs(("nuklidor-cli: " + NotUtf8Message("--decay", chinese) + "\n").c_str(),
+                       errors);
+            return Finish(output, errors, true, chinese);
+        }
+    try {
+        const std::string answer = DecayAnswer(request, options.format, chinese);
+        std::fwrite(answer.data(), 1, answer.size(), output);
+        return Finish(output, errors, false, chinese);
+    } catch (const DecayInputError& error) {
+        const std::string line =
+            EscapedText(DecayInputMessage(error, chinese), kLongestMessage) + "\n";
+        std::fputs(("nuklidor-cli: " + line).c_str(), errors);
+        return Finish(output, errors, true, chinese);
+    }
+}
+
 int Finish(std::FILE* output, std::FILE* errors, bool failed, bool chinese) {
     if (std::fflush(output) != 0 || std::ferror(output)) {
         std::fputs(chinese ? "nuklidor-cli：无法写出结果\n"
@@ -137,6 +163,8 @@ int RunCli(const std::vector<std::string>& arguments, bool localeChinese, std::F
     case CliCommand::Table:
         WriteTable(options, chinese, output);
         return Finish(output, errors, false, chinese);
+    case CliCommand::Decay:
+        return WriteDecay(options, chinese, output, errors);
     case CliCommand::Answer:
     case CliCommand::Report:
         break;

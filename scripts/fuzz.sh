@@ -14,6 +14,7 @@ targets=(
     "number_text_fuzzer fuzz/corpus fuzz/number_text.dict"
     "nuclide_lookup_fuzzer fuzz/nuclide_corpus "
     "reaction_reader_fuzzer fuzz/reaction_corpus fuzz/reaction.dict"
+    "decay_input_fuzzer fuzz/decay_corpus "
 )
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1

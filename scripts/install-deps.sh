@@ -10,7 +10,7 @@ packages=(
     fonts-wqy-zenhei
     cups cups-client cups-ipp-utils poppler-utils libcups2-dev
     clang clang-format libclang-rt-14-dev
-    fp-utils python3-chm
+    fp-utils python3-chm python3-mpmath
     desktop-file-utils appstream
     xvfb openbox xdotool dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     xdg-utils file shared-mime-info weston qt6-wayland lintian
