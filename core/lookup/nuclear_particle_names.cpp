@@ -32,8 +32,10 @@ std::vector<FoldedParticleName> FoldAll() {
 } // namespace
 
 const std::vector<FoldedParticleName>& FoldedParticleNames() {
-    static const std::vector<FoldedParticleName> names = FoldAll();
-    return names;
+    // Never destroyed: the name index is built on a worker thread that may
+    // still be reading these when a short-lived process exits.
+    static const auto* const names = new std::vector<FoldedParticleName>(FoldAll());
+    return *names;
 }
 
 std::optional<std::size_t> ParticleOfName(std::string_view folded) {
