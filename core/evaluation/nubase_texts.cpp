@@ -33,38 +33,6 @@ bool IsUncertainty(std::string_view text) {
     return true;
 }
 
-// A time as NUBASE writes it in a column: a number, perhaps with a relation
-// before it and a '#' after it, and a unit ("<30ns", ">1.5us", "~40 ns",
-// ">100# ns").
-struct WrittenTime {
-    std::string relation; // "", "<", ">" or "≈"
-    std::string number;
-    bool estimated = false;
-    std::string unit;
-};
-
-std::optional<WrittenTime> ReadTime(std::string_view text) {
-    WrittenTime time;
-    if (!text.empty() && IsRelation(text.front())) {
-        time.relation = RelationText(text.front());
-        text.remove_prefix(1);
-    }
-    std::size_t end = 0;
-    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
-        ++end;
-    time.number = std::string(text.substr(0, end));
-    text.remove_prefix(end);
-    time.estimated = text.starts_with('#');
-    if (time.estimated)
-        text.remove_prefix(1);
-    while (text.starts_with(' '))
-        text.remove_prefix(1);
-    time.unit = std::string(text);
-    if (!ParseDecimal(time.number) || !IsTimeUnit(time.unit))
-        return std::nullopt;
-    return time;
-}
-
 // "2.6019" has five, "0.0310" three.
 int SignificantDigits(std::string_view text) {
     int digits = 0;
@@ -105,9 +73,9 @@ std::string SecondsText(std::string_view number, std::string_view uncertainty,
            " s";
 }
 
-std::string LimitText(const WrittenTime& limit) {
-    return limit.relation + PrintedValue(limit.number) + (limit.estimated ? "#" : "") + " " +
-           TimeUnitText(limit.unit);
+std::string LimitText(const ColumnTime& limit) {
+    return RelationText(limit.relation) + PrintedValue(limit.number) +
+           (limit.estimated ? "#" : "") + " " + TimeUnitText(limit.unit);
 }
 
 } // namespace
@@ -132,9 +100,9 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
     if (uncertaintyEstimated)
         uncertainty.remove_suffix(1);
     // A limit may stand in the uncertainty's column, with or without a value.
-    const std::optional<WrittenTime> limit = !uncertainty.empty() && IsRelation(uncertainty.front())
-                                                 ? ReadTime(uncertainty)
-                                                 : std::nullopt;
+    const std::optional<ColumnTime> limit = !uncertainty.empty() && IsRelation(uncertainty.front())
+                                                ? ReadColumnTime(uncertainty)
+                                                : std::nullopt;
     const std::string limitNote = limit ? " (" + LimitText(*limit) + ")"
                                   : uncertainty.empty() || IsUncertainty(uncertainty)
                                       ? std::string()
@@ -149,7 +117,8 @@ std::string HalfLifeText(std::size_t stateRow, bool chinese) {
         const std::string mark = limit->estimated ? "#" : "";
         std::string text = LimitText(*limit);
         if (limit->unit != "s")
-            text += " = " + SecondsText(limit->number, "", limit->unit, limit->relation, mark);
+            text += " = " + SecondsText(limit->number, "", limit->unit,
+                                        RelationText(limit->relation), mark);
         return text;
     }
 

@@ -115,6 +115,28 @@ bool IsTimeUnit(std::string_view unit) {
     return false;
 }
 
+std::optional<ColumnTime> ReadColumnTime(std::string_view text) {
+    ColumnTime time;
+    if (!text.empty() && (text.front() == '<' || text.front() == '>' || text.front() == '~')) {
+        time.relation = text.front();
+        text.remove_prefix(1);
+    }
+    std::size_t end = 0;
+    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
+        ++end;
+    time.number = std::string(text.substr(0, end));
+    text.remove_prefix(end);
+    time.estimated = text.starts_with('#');
+    if (time.estimated)
+        text.remove_prefix(1);
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    time.unit = std::string(text);
+    if (!ParseDecimal(time.number) || !IsTimeUnit(time.unit))
+        return std::nullopt;
+    return time;
+}
+
 long double TimeUnitSeconds(std::string_view unit) {
     return DecimalValue(TimeUnitInSeconds(unit));
 }
@@ -124,17 +146,15 @@ GroundLifetime NuclideLifetime(std::size_t nuclideRow) {
     if (ground.HalfLife() == "stbl")
         return {Lifetime::Stable, 0};
     std::optional<double> figure = FigureOf(ground.HalfLife());
-    std::string_view unit = ground.HalfLifeUnit();
+    std::string unit(ground.HalfLifeUnit());
     if (ground.HalfLife().empty()) {
         // Only a limit, in the uncertainty's column: "<30ns", ">1.5us".
-        std::string_view limit = ground.HalfLifeUncertainty();
-        const std::size_t unitStart = limit.find_first_of("afhmnpsuyzdEGkMPTYZ");
-        if (unitStart != std::string_view::npos && unitStart > 0) {
-            unit = limit.substr(unitStart);
-            limit = limit.substr(0, unitStart);
-            while (limit.ends_with(' ') || limit.ends_with('#'))
-                limit.remove_suffix(1);
-            figure = IsTimeUnit(unit) ? FigureOf(limit) : std::nullopt;
+        std::string_view written = ground.HalfLifeUncertainty();
+        if (written.ends_with('#'))
+            written.remove_suffix(1);
+        if (const std::optional<ColumnTime> limit = ReadColumnTime(written)) {
+            figure = FigureOf(limit->number);
+            unit = limit->unit;
         }
     }
     if (!figure || !(*figure > 0))

@@ -3,6 +3,7 @@
 #include "decimal_text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ long double TimeUnitSeconds(std::string_view unit);
 Decimal TimeUnitInSeconds(std::string_view unit);
 // One of NUBASE's units, "ys" … "Yy".
 bool IsTimeUnit(std::string_view unit);
+
+// A time NUBASE writes with its unit in one column, as a limit in the
+// half-life's uncertainty column: "<30ns", ">1.5us", "~40 ns", ">100# ns".
+struct ColumnTime {
+    char relation = '\0'; // '<', '>', '~' or none
+    std::string number;
+    bool estimated = false;
+    std::string unit;
+};
+std::optional<ColumnTime> ReadColumnTime(std::string_view text);
 
 // How long the ground state of a row of Nuclides() lives, as the chart
 // colours it: stable, a half-life (a bound such as ">45 y", also one in
